@@ -56,6 +56,45 @@ std::string numberLine(std::size_t offset, std::size_t length, Numbering numberi
   return line;
 }
 
+std::size_t displayBlockCount(std::size_t length) {
+  return std::max<std::size_t>(1, (length + kBlockWidth - 1) / kBlockWidth);
+}
+
+void appendDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::size_t endBlock, std::string& out,
+                         std::vector<std::size_t>* lineStarts) {
+  const std::size_t blocks = displayBlockCount(d.length);
+  endBlock = std::min(endBlock, blocks);
+  if (firstBlock >= endBlock) return;
+  // The ruler of the whole line, Regla(length + 1), repeats every ten columns: the
+  // ruler of the last two blocks alone has the same end and gives every slice.
+  const std::size_t rulerShift = blocks > 2 ? (blocks - 2) * kBlockWidth : 0;
+  const std::string ruler = ClaseSecuencia().Regla(std::int32_t(d.length + 1 - rulerShift));
+  const std::size_t linesPerBlock = 4 + d.frames.size();
+  out.reserve(out.size() + (endBlock - firstBlock) * linesPerBlock * (kBlockWidth + 1));
+  if (lineStarts) lineStarts->reserve(lineStarts->size() + (endBlock - firstBlock) * linesPerBlock);
+
+  const auto line = [&] {
+    if (lineStarts) lineStarts->push_back(out.size());
+  };
+  const std::size_t first = firstBlock * kBlockWidth;
+  for (std::size_t block = firstBlock; block < endBlock; ++block) {
+    const std::size_t offset = block * kBlockWidth;
+    line();
+    appendNumberLine(out, offset, d.length, d.numbering);
+    out += '\n';
+    line();
+    (out += blockSlice(ruler, offset > rulerShift ? offset - rulerShift : 0)) += '\n';
+    line();
+    (out += blockSlice(d.nucleotides, offset - first)) += '\n';
+    for (std::string_view frame : d.frames) {
+      line();
+      (out += blockSlice(frame, offset - first)) += '\n';
+    }
+    line();
+    out += " \n";
+  }
+}
+
 Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameTexts& frames) {
   Display display;
   writeDisplay(kind, nucleotides, frames, display);
@@ -64,38 +103,16 @@ Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const Frame
 
 void writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameTexts& frames, Display& display) {
   const Layout& layout = kLayouts[std::size_t(kind)];
-  const std::size_t length = nucleotides.size();
+  std::array<std::string_view, 3> shown;
+  for (std::size_t i = 0; i < layout.frameCount; ++i) shown[i] = frames[layout.frames[i]];
+  const DisplayBlocks blocks{nucleotides.size(), layout.numbering, nucleotides,
+                             std::span<const std::string_view>(shown.data(), layout.frameCount)};
   display.text.clear();
   display.lineStarts.clear();
-  display.blocks = std::max<std::size_t>(1, (length + kBlockWidth - 1) / kBlockWidth);
-  // The ruler of the whole line, Regla(length + 1), repeats every ten columns: the
-  // ruler of the last two blocks alone has the same end and gives every slice.
-  const std::size_t rulerShift = display.blocks > 2 ? (display.blocks - 2) * kBlockWidth : 0;
-  const std::string ruler = ClaseSecuencia().Regla(std::int32_t(length + 1 - rulerShift));
+  display.blocks = displayBlockCount(nucleotides.size());
   display.linesPerBlock = 4 + layout.frameCount;
-  display.text.reserve(display.blocks * display.linesPerBlock * (kBlockWidth + 1));
-  display.lineStarts.reserve(display.blocks * display.linesPerBlock);
-
-  std::string& text = display.text;
-  const auto startLine = [&] {
-    if (!display.lineStarts.empty()) text.push_back('\n');
-    display.lineStarts.push_back(text.size());
-  };
-  for (std::size_t block = 0; block < display.blocks; ++block) {
-    const std::size_t offset = block * kBlockWidth;
-    startLine();
-    appendNumberLine(text, offset, length, layout.numbering);
-    startLine();
-    text += blockSlice(ruler, offset > rulerShift ? offset - rulerShift : 0);
-    startLine();
-    text += blockSlice(nucleotides, offset);
-    for (std::size_t i = 0; i < layout.frameCount; ++i) {
-      startLine();
-      text += blockSlice(frames[layout.frames[i]], offset);
-    }
-    startLine();
-    text += ' ';
-  }
+  appendDisplayBlocks(blocks, 0, display.blocks, display.text, &display.lineStarts);
+  display.text.pop_back();  // no line end after the last line
 }
 
 Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameStrings& frames) {

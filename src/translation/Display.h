@@ -4,6 +4,7 @@
 // a line holding one blank.
 #include <array>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,26 @@ Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const Frame
 Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameStrings& frames);
 // The same into `display`, reusing its storage.
 void writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameTexts& frames, Display& display);
+
+// Blocks of a display written a range at a time, so a display of any length
+// goes out in pieces of bounded size.
+struct DisplayBlocks {
+  std::size_t length = 0;  // of the whole nucleotide line
+  Numbering numbering = Numbering::FirstAndUpToLength;
+  // The nucleotide line and the frame lines, in display order, each holding
+  // the columns from the first block written on (shorter when its text ends).
+  std::string_view nucleotides;
+  std::span<const std::string_view> frames;
+};
+
+// How many blocks the display of a nucleotide line of `length` bases has: at
+// least one.
+std::size_t displayBlockCount(std::size_t length);
+
+// Appends blocks [firstBlock, endBlock), every line followed by '\n'; with
+// `lineStarts`, the offset in `out` of every line appended.
+void appendDisplayBlocks(const DisplayBlocks& blocks, std::size_t firstBlock, std::size_t endBlock,
+                         std::string& out, std::vector<std::size_t>* lineStarts = nullptr);
 
 // The number line of the block starting after `offset` positions of a nucleotide
 // line of `length` bases. Each number ends in the column of its position; from ten

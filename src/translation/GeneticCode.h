@@ -66,12 +66,14 @@ struct AminoAcidName {
   std::string_view name;
 };
 
-// The three-letter name of every symbol the codes use; a stop is "***".
-inline constexpr std::array<AminoAcidName, 21> kThreeLetterNames = {{
+// The three-letter name of every symbol the codes use; a stop is "***". X is
+// a codon whose ambiguity codes leave its amino acid open; only the batch
+// mode's tables write it.
+inline constexpr std::array<AminoAcidName, 22> kThreeLetterNames = {{
     {'A', "Ala"}, {'C', "Cys"}, {'D', "Asp"}, {'E', "Glu"}, {'F', "Phe"}, {'G', "Gly"},
     {'H', "His"}, {'I', "Ile"}, {'K', "Lys"}, {'L', "Leu"}, {'M', "Met"}, {'N', "Asn"},
     {'P', "Pro"}, {'Q', "Gln"}, {'R', "Arg"}, {'S', "Ser"}, {'T', "Thr"}, {'V', "Val"},
-    {'W', "Trp"}, {'Y', "Tyr"}, {'*', "***"},
+    {'W', "Trp"}, {'Y', "Tyr"}, {'*', "***"}, {'X', "Xaa"},
 }};
 
 // Three-letter name of a symbol (case-sensitive), or "" when it is none.

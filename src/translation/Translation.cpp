@@ -13,41 +13,6 @@ namespace {
 // byte lands where the next cell (or the spare byte of the frame) will be written.
 using Cell = std::array<char, 4>;
 
-// Every letter is a base value 0-3 or kNotABase, so three letters index a table
-// of 5 x 5 x 5 cells without any test on the letters.
-constexpr int kKinds = kNotABase + 1;
-using CellTable = std::array<Cell, kKinds * kKinds * kKinds>;
-using BaseMap = std::array<std::uint8_t, 256>;
-
-constexpr BaseMap makeBaseMap(bool readsUAsT) {
-  BaseMap map{};
-  for (int c = 0; c < 256; ++c) map[std::size_t(c)] = std::uint8_t(baseValue(char(c)));
-  if (readsUAsT) map['U'] = map['u'] = std::uint8_t(baseValue('T'));
-  return map;
-}
-
-constexpr BaseMap kBases = makeBaseMap(false);
-constexpr BaseMap kBasesWithU = makeBaseMap(true);
-
-CellTable makeCells(const GeneticCode& code, const CellStyle& style) {
-  CellTable cells{};
-  for (int i = 0; i < int(cells.size()); ++i) {
-    const int first = i / (kKinds * kKinds), second = i / kKinds % kKinds, third = i % kKinds;
-    Cell& cell = cells[std::size_t(i)];
-    if (first == kNotABase || second == kNotABase || third == kNotABase) {
-      std::memcpy(cell.data(), style.notACodon.data(), 3);
-    } else {
-      cell[0] = code.symbols[std::size_t(16 * first + 4 * second + third)];
-      cell[1] = cell[2] = kMiddleDot;
-    }
-  }
-  return cells;
-}
-
-constexpr std::size_t cellIndex(unsigned first, unsigned second, unsigned third) {
-  return (first * kKinds + second) * kKinds + third;
-}
-
 std::size_t frameLength(std::size_t length, std::size_t frame, const CellStyle& style) {
   if (length <= frame) return frame;
   const std::size_t rest = length - frame;
@@ -69,6 +34,63 @@ constexpr std::array<const char*, 256> kNamesByByte = makeNamesByByte();
 
 }  // namespace
 
+FrameTranslator::FrameTranslator(const CodonTable& table, const CellStyle& style)
+    : table_(table), style_(style), cells_(kSetCodons) {
+  for (std::size_t i = 0; i < cells_.size(); ++i) {
+    Cell& cell = cells_[i];
+    if (const char symbol = table.symbols[i]; symbol == 0) {
+      std::memcpy(cell.data(), style.notACodon.data(), 3);
+    } else {
+      cell[0] = symbol;
+      cell[1] = cell[2] = kMiddleDot;
+    }
+  }
+}
+
+FrameStrings FrameTranslator::translate(std::string_view sequence) const {
+  FrameStrings frames;
+  translate(sequence, frames);
+  return frames;
+}
+
+void FrameTranslator::translate(std::string_view sequence, FrameStrings& frames) const {
+  const std::size_t length = sequence.size();
+  const auto* in = reinterpret_cast<const unsigned char*>(sequence.data());
+  const auto& bases = table_.bases;
+  const Cell* cells = cells_.data();
+
+  std::array<char*, 3> out{};
+  for (std::size_t f = 0; f < 3; ++f) {
+    frames[f].resize(frameLength(length, f, style_) + 1);  // one spare byte
+    std::fill_n(frames[f].begin(), f, style_.filler);
+    out[f] = frames[f].data();
+  }
+
+  // The three frames side by side: the codons starting at p, p + 1, p + 2.
+  std::size_t p = 0;
+  if (length >= 5) {
+    std::size_t b0 = bases[in[0]], b1 = bases[in[1]];
+    for (; p + 5 <= length; p += 3) {
+      const std::size_t b2 = bases[in[p + 2]], b3 = bases[in[p + 3]], b4 = bases[in[p + 4]];
+      std::memcpy(out[0] + p, cells[b0 << 8 | b1 << 4 | b2].data(), 4);
+      std::memcpy(out[1] + p + 1, cells[b1 << 8 | b2 << 4 | b3].data(), 4);
+      std::memcpy(out[2] + p + 2, cells[b2 << 8 | b3 << 4 | b4].data(), 4);
+      b0 = b3;
+      b1 = b4;
+    }
+  }
+  for (std::size_t q = p; q + 3 <= length; ++q)
+    std::memcpy(out[q % 3] + q, cells[table_.forward(in + q)].data(), 4);
+
+  for (std::size_t f = 0; f < 3; ++f) {
+    const std::size_t size = frameLength(length, f, style_);
+    if (!style_.twoLetterEnd.empty() && length > f && (length - f) % 3 == 2)
+      std::memcpy(out[f] + size - style_.twoLetterEnd.size(), style_.twoLetterEnd.data(),
+                  style_.twoLetterEnd.size());
+    frames[f].resize(size);
+  }
+}
+
 FrameStrings translateFrames(std::string_view sequence, const GeneticCode& code,
                              const CellStyle& style) {
   FrameStrings frames;
@@ -78,40 +100,21 @@ FrameStrings translateFrames(std::string_view sequence, const GeneticCode& code,
 
 void translateFrames(std::string_view sequence, const GeneticCode& code, const CellStyle& style,
                      FrameStrings& frames) {
-  const CellTable cells = makeCells(code, style);
-  const BaseMap& bases = style.readsUAsT ? kBasesWithU : kBases;
-  const std::size_t length = sequence.size();
+  const CodonTable table = exactTable(code.symbols, style.readsUAsT);
+  FrameTranslator(table, style).translate(sequence, frames);
+}
+
+void translateCodons(std::string_view sequence, const CodonTable& table, int frame, std::size_t first,
+                     std::size_t count, char* out) {
+  if (count == 0) return;
   const auto* in = reinterpret_cast<const unsigned char*>(sequence.data());
-
-  std::array<char*, 3> out{};
-  for (std::size_t f = 0; f < 3; ++f) {
-    frames[f].resize(frameLength(length, f, style) + 1);  // one spare byte
-    std::fill_n(frames[f].begin(), f, style.filler);
-    out[f] = frames[f].data();
-  }
-
-  // The three frames side by side: the codons starting at p, p + 1, p + 2.
-  std::size_t p = 0;
-  if (length >= 5) {
-    unsigned b0 = bases[in[0]], b1 = bases[in[1]];
-    for (; p + 5 <= length; p += 3) {
-      const unsigned b2 = bases[in[p + 2]], b3 = bases[in[p + 3]], b4 = bases[in[p + 4]];
-      std::memcpy(out[0] + p, cells[cellIndex(b0, b1, b2)].data(), 4);
-      std::memcpy(out[1] + p + 1, cells[cellIndex(b1, b2, b3)].data(), 4);
-      std::memcpy(out[2] + p + 2, cells[cellIndex(b2, b3, b4)].data(), 4);
-      b0 = b3;
-      b1 = b4;
-    }
-  }
-  for (std::size_t q = p; q + 3 <= length; ++q)
-    std::memcpy(out[q % 3] + q, cells[cellIndex(bases[in[q]], bases[in[q + 1]], bases[in[q + 2]])].data(), 4);
-
-  for (std::size_t f = 0; f < 3; ++f) {
-    const std::size_t size = frameLength(length, f, style);
-    if (!style.twoLetterEnd.empty() && length > f && (length - f) % 3 == 2)
-      std::memcpy(out[f] + size - style.twoLetterEnd.size(), style.twoLetterEnd.data(),
-                  style.twoLetterEnd.size());
-    frames[f].resize(size);
+  const auto& symbols = table.symbols;
+  const std::size_t base = codonLeftBase(sequence.size(), frame, first);
+  if (frame > 0) {
+    for (std::size_t i = 0; i < count; ++i) out[i] = symbols[table.forward(in + base + 3 * i)];
+  } else {
+    // Leftwards along the sequence: every codon three bases before the last.
+    for (std::size_t i = 0; i < count; ++i) out[i] = symbols[table.reverse(in + base - 3 * i)];
   }
 }
 
