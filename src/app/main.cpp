@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "app/ScriptDriver.h"
+#include "batch/Batch.h"
 #include "platform/Desktop.h"
 #include "sequence/Allocator.h"
 #include "platform/ScriptedDesktop.h"
@@ -18,7 +19,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: bxltranslation                      start the workbench\n"
     "       bxltranslation --script FILE [--screen WxH]\n"
-    "                                           run a script of user actions offscreen\n";
+    "                                           run a script of user actions offscreen\n"
+    "       bxltranslation translate|orf|codon ...  batch mode, without a display (--help for each)\n";
 
 bool hasDisplay() {
   for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
@@ -84,6 +86,8 @@ int runWorkbench(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   bxl::keepLargeBuffersMapped();
+  // The batch sub-commands run before, and without, any GUI application object.
+  if (argc > 1 && bxl::batch::isSubcommand(argv[1])) return bxl::batch::runMain(argc, argv);
   QString script;
   QSize screen(1280, 810);
   for (int i = 1; i < argc; ++i) {

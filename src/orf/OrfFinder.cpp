@@ -1,5 +1,7 @@
 #include "orf/OrfFinder.h"
 
+#include <algorithm>
+
 #include "translation/Translation.h"
 
 namespace bxl::orf {
@@ -8,9 +10,9 @@ namespace {
 // Walks the codons of a frame and reports each stop with the starts met since
 // the previous one. `flagsAt(i)` gives the flags of codon i.
 template <typename FlagsAt, typename AtStop>
-void scan(std::size_t codons, FlagsAt flagsAt, std::vector<std::size_t>& starts, AtStop atStop) {
+void scan(std::size_t first, std::size_t end, FlagsAt flagsAt, std::vector<std::size_t>& starts, AtStop atStop) {
   starts.clear();
-  for (std::size_t i = 0; i < codons; ++i) {
+  for (std::size_t i = first; i < end; ++i) {
     const std::uint8_t flags = flagsAt(i);
     if (flags == 0) continue;
     if (flags & CodonTable::kStop) {
@@ -26,9 +28,14 @@ void scan(std::size_t codons, FlagsAt flagsAt, std::vector<std::size_t>& starts,
 
 void findOrfs(std::string_view sequence, const CodonTable& table, int frame, OrfMode mode,
               std::size_t minAminoAcids, std::vector<FrameOrf>& out) {
+  findOrfs(sequence, table, frame, mode, minAminoAcids, 0, codonsInFrame(sequence.size(), frame), out);
+}
+
+void findOrfs(std::string_view sequence, const CodonTable& table, int frame, OrfMode mode,
+              std::size_t minAminoAcids, std::size_t firstCodon, std::size_t endCodon, std::vector<FrameOrf>& out) {
   const std::size_t length = sequence.size();
-  const std::size_t codons = codonsInFrame(length, frame);
-  if (codons == 0) return;
+  endCodon = std::min(endCodon, codonsInFrame(length, frame));
+  if (firstCodon >= endCodon) return;
   const auto* in = reinterpret_cast<const unsigned char*>(sequence.data()) + codonLeftBase(length, frame, 0);
   std::vector<std::size_t> starts;
   FrameOrf best;
@@ -43,10 +50,20 @@ void findOrfs(std::string_view sequence, const CodonTable& table, int frame, Orf
       if (stop - start >= minAminoAcids) out.push_back({start, stop});
   };
   if (frame > 0)
-    scan(codons, [&](std::size_t i) { return table.flags[table.forward(in + 3 * i)]; }, starts, atStop);
+    scan(firstCodon, endCodon, [&](std::size_t i) { return table.flags[table.forward(in + 3 * i)]; }, starts, atStop);
   else
-    scan(codons, [&](std::size_t i) { return table.flags[table.reverse(in - 3 * i)]; }, starts, atStop);
+    scan(firstCodon, endCodon, [&](std::size_t i) { return table.flags[table.reverse(in - 3 * i)]; }, starts, atStop);
   if (mode == OrfMode::Largest && best.aminoAcids() > 0 && best.aminoAcids() >= minAminoAcids) out.push_back(best);
+}
+
+std::size_t nextStop(std::string_view sequence, const CodonTable& table, int frame, std::size_t from) {
+  const std::size_t length = sequence.size(), codons = codonsInFrame(length, frame);
+  const auto* in = reinterpret_cast<const unsigned char*>(sequence.data());
+  for (std::size_t i = from; i < codons; ++i) {
+    const unsigned char* p = in + codonLeftBase(length, frame, i);
+    if (table.flags[frame > 0 ? table.forward(p) : table.reverse(p)] & CodonTable::kStop) return i;
+  }
+  return codons;
 }
 
 OrfExtent extentOf(const FrameOrf& orf, std::size_t length, int frame) {

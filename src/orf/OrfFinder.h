@@ -36,6 +36,14 @@ struct FrameOrf {
 // Starts and stops are the codons the table flags as such.
 void findOrfs(std::string_view sequence, const CodonTable& table, int frame, OrfMode mode,
               std::size_t minAminoAcids, std::vector<FrameOrf>& out);
+// The same over codons [firstCodon, endCodon) of the frame. No ORF crosses a
+// stop, so pieces cut just after stop codons hold whole ORFs and together give
+// every ORF of the frame (the largest of each piece, for OrfMode::Largest).
+void findOrfs(std::string_view sequence, const CodonTable& table, int frame, OrfMode mode,
+              std::size_t minAminoAcids, std::size_t firstCodon, std::size_t endCodon, std::vector<FrameOrf>& out);
+// The first stop codon of a frame at or after codon `from`; the frame's
+// number of codons when there is none.
+std::size_t nextStop(std::string_view sequence, const CodonTable& table, int frame, std::size_t from);
 
 // An ORF on the sequence: 1-based, inclusive, lowest base first whatever the
 // strand; the stop codon included.

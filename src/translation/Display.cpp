@@ -25,15 +25,24 @@ constexpr std::array<Layout, 4> kLayouts = {{
 
 constexpr std::size_t kNumbersPerLine = kBlockWidth / kNumberStep;
 
-void appendNumber(std::string& line, std::size_t number) {
+// The widest number line of blocks up to `position`: eight numbers in fields
+// of ten, or of one blank and their digits once they have ten or more.
+std::size_t widestNumberLine(std::size_t position) {
+  std::size_t digits = 1;
+  for (; position >= 10; position /= 10) ++digits;
+  return kNumbersPerLine * std::max(kNumberStep, digits + 1);
+}
+
+char* writeNumber(char* at, std::size_t number) {
   char digits[24];
   const std::size_t count = std::size_t(std::to_chars(digits, digits + sizeof digits, number).ptr - digits);
   // Up to nine digits the number ends in its own column; a longer one keeps one blank before it.
-  line.append(count < kNumberStep ? kNumberStep - count : 1, ' ');
-  line.append(digits, count);
+  const std::size_t blanks = count < kNumberStep ? kNumberStep - count : 1;
+  at = std::fill_n(at, blanks, ' ');
+  return std::copy_n(digits, count, at);
 }
 
-void appendNumberLine(std::string& line, std::size_t offset, std::size_t length, Numbering numbering) {
+char* writeNumberLine(char* at, std::size_t offset, std::size_t length, Numbering numbering) {
   const auto numbered = [&](std::size_t position, std::size_t count) {
     if (count == kNumbersPerLine) return false;
     if (numbering == Numbering::BelowLength) return position < length;
@@ -41,7 +50,8 @@ void appendNumberLine(std::string& line, std::size_t offset, std::size_t length,
   };
   std::size_t position = offset + kNumberStep;
   for (std::size_t count = 0; numbered(position, count); ++count, position += kNumberStep)
-    appendNumber(line, position);
+    at = writeNumber(at, position);
+  return at;
 }
 
 std::string_view blockSlice(std::string_view text, std::size_t offset) {
@@ -51,10 +61,12 @@ std::string_view blockSlice(std::string_view text, std::size_t offset) {
 }  // namespace
 
 std::string numberLine(std::size_t offset, std::size_t length, Numbering numbering) {
-  std::string line;
-  appendNumberLine(line, offset, length, numbering);
+  std::string line(widestNumberLine(offset + kBlockWidth), ' ');
+  line.resize(std::size_t(writeNumberLine(line.data(), offset, length, numbering) - line.data()));
   return line;
 }
+
+Numbering numberingOf(DisplayKind kind) { return kLayouts[std::size_t(kind)].numbering; }
 
 std::size_t displayBlockCount(std::size_t length) {
   return std::max<std::size_t>(1, (length + kBlockWidth - 1) / kBlockWidth);
@@ -70,29 +82,40 @@ void appendDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::si
   const std::size_t rulerShift = blocks > 2 ? (blocks - 2) * kBlockWidth : 0;
   const std::string ruler = ClaseSecuencia().Regla(std::int32_t(d.length + 1 - rulerShift));
   const std::size_t linesPerBlock = 4 + d.frames.size();
-  out.reserve(out.size() + (endBlock - firstBlock) * linesPerBlock * (kBlockWidth + 1));
   if (lineStarts) lineStarts->reserve(lineStarts->size() + (endBlock - firstBlock) * linesPerBlock);
 
+  // Written through a cursor into room for the widest blocks, then trimmed:
+  // a genome's display is millions of short lines.
+  const std::size_t begin = out.size();
+  const std::size_t numbers = widestNumberLine(endBlock * kBlockWidth);
+  out.resize(begin + (endBlock - firstBlock) * (numbers + 1 + (linesPerBlock - 1) * (kBlockWidth + 1)));
+  char* const base = out.data();
+  char* at = base + begin;
   const auto line = [&] {
-    if (lineStarts) lineStarts->push_back(out.size());
+    if (lineStarts) lineStarts->push_back(std::size_t(at - base));
+  };
+  const auto slice = [&](std::string_view text) {
+    at = std::copy(text.begin(), text.end(), at);
+    *at++ = '\n';
   };
   const std::size_t first = firstBlock * kBlockWidth;
   for (std::size_t block = firstBlock; block < endBlock; ++block) {
     const std::size_t offset = block * kBlockWidth;
     line();
-    appendNumberLine(out, offset, d.length, d.numbering);
-    out += '\n';
+    at = writeNumberLine(at, offset, d.length, d.numbering);
+    *at++ = '\n';
     line();
-    (out += blockSlice(ruler, offset > rulerShift ? offset - rulerShift : 0)) += '\n';
+    slice(blockSlice(ruler, offset > rulerShift ? offset - rulerShift : 0));
     line();
-    (out += blockSlice(d.nucleotides, offset - first)) += '\n';
+    slice(blockSlice(d.nucleotides, offset - first));
     for (std::string_view frame : d.frames) {
       line();
-      (out += blockSlice(frame, offset - first)) += '\n';
+      slice(blockSlice(frame, offset - first));
     }
     line();
-    out += " \n";
+    slice(" ");
   }
+  out.resize(std::size_t(at - base));
 }
 
 Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameTexts& frames) {

@@ -23,6 +23,9 @@ enum class Numbering { FirstAndUpToLength, BelowLength };
 // The all-frames display and the three one-frame displays.
 enum class DisplayKind { AllFrames, Frame1Only, Frame2Only, Frame3Only };
 
+// How a kind of display numbers its blocks.
+Numbering numberingOf(DisplayKind kind);
+
 struct Display {
   std::string text;                    // lines joined by '\n', none after the last
   std::size_t blocks = 0;              // at least one

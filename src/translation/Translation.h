@@ -26,6 +26,8 @@ class FrameTranslator {
   // Reuses the storage of `frames`.
   void translate(std::string_view sequence, FrameStrings& frames) const;
   const CellStyle& style() const { return style_; }
+  // The cell of an entry of the table (CodonTable::forward, reverse).
+  std::string_view cell(std::size_t index) const { return {cells_[index].data(), 3}; }
 
  private:
   const CodonTable& table_;

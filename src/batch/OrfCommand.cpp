@@ -1,0 +1,234 @@
+// orf: the ORFs of every record, as the ORF window's list lines or as
+// tab-separated values, protein FASTA, GFF3 or BED.
+#include <charconv>
+
+#include "batch/Commands.h"
+#include "batch/InOrder.h"
+#include "orf/OrfSearch.h"
+#include "orf/OrfText.h"
+
+namespace bxl::batch {
+namespace {
+
+constexpr std::size_t kFastaWidth = 60;
+
+void appendNumber(std::string& text, std::size_t n) {
+  char digits[24];
+  text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
+}
+
+// GFF3 keeps tabs, line ends, '%' and, in attributes, ";=&," out of its fields
+// by writing them as %XX.
+void appendGffEscaped(std::string& text, std::string_view value, bool attribute) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char c : value) {
+    const auto b = static_cast<unsigned char>(c);
+    const bool escaped = b < 0x20 || b == 0x7F || c == '%' || (attribute && (c == ';' || c == '=' || c == '&' || c == ','));
+    if (escaped)
+      (text += '%') += kHex[b >> 4], text += kHex[b & 15];
+    else
+      text += c;
+  }
+}
+
+// One ORF in the chosen format, named NAME_frame_N_FIRST_LAST after its frame
+// and its lowest and highest base.
+void appendOrf(std::string& text, OrfFormat format, std::string_view name, int frame, const orf::OrfExtent& extent,
+               std::string_view peptide) {
+  const std::string frameText = std::to_string(frame);
+  const char strand = frame > 0 ? '+' : '-';
+  std::string id(name);
+  ((id += "_frame_") += frameText) += '_';
+  appendNumber(id, extent.first);
+  id += '_';
+  appendNumber(id, extent.last);
+  switch (format) {
+    case OrfFormat::Tsv:
+      ((text += name) += '\t') += frameText;
+      ((text += '\t') += strand) += '\t';
+      appendNumber(text, extent.first);
+      text += '\t';
+      appendNumber(text, extent.last);
+      text += '\t';
+      appendNumber(text, peptide.size());
+      ((text += '\t') += peptide) += '\n';
+      break;
+    case OrfFormat::Fasta:
+      ((((text += '>') += id) += " frame=") += frameText) += " strand=";
+      (text += strand) += " start=";
+      appendNumber(text, extent.first);
+      text += " end=";
+      appendNumber(text, extent.last);
+      text += " length_aa=";
+      appendNumber(text, peptide.size());
+      text += '\n';
+      for (std::size_t at = 0; at < peptide.size(); at += kFastaWidth) (text += peptide.substr(at, kFastaWidth)) += '\n';
+      break;
+    case OrfFormat::Gff3:
+      appendGffEscaped(text, name, false);
+      text += "\tbxltranslation\tORF\t";
+      appendNumber(text, extent.first);
+      text += '\t';
+      appendNumber(text, extent.last);
+      ((text += "\t.\t") += strand) += "\t.\tID=";
+      appendGffEscaped(text, id, true);
+      ((text += ";frame=") += frameText) += ";length_aa=";
+      appendNumber(text, peptide.size());
+      ((text += ";peptide=") += peptide) += '\n';
+      break;
+    case OrfFormat::Bed:
+      (text += name) += '\t';
+      appendNumber(text, extent.first - 1);
+      text += '\t';
+      appendNumber(text, extent.last);
+      ((((text += '\t') += id) += "\t0\t") += strand) += '\t';
+      (text += frameText) += '\t';
+      appendNumber(text, peptide.size());
+      ((text += '\t') += peptide) += '\n';
+      break;
+    case OrfFormat::List:
+      break;
+  }
+}
+
+// A stretch of a frame's codons that holds whole ORFs.
+struct OrfPiece {
+  int frame;
+  std::size_t firstCodon, endCodon;
+};
+
+// Every frame in stretches of about `codons` codons, each cut just after a stop.
+std::vector<OrfPiece> orfPieces(const SequenceRecord& record, const CodonTable& table, const OrfSettings& settings,
+                                std::size_t codons) {
+  std::vector<OrfPiece> pieces;
+  for (int frame : settings.frames) {
+    const std::size_t total = codonsInFrame(record.sequence.size(), frame);
+    // Each frame's largest ORF is searched in one piece.
+    if (settings.mode == orf::OrfMode::Largest) codons = total;
+    std::size_t first = 0;
+    do {
+      const std::size_t end =
+          total - first <= codons ? total : std::min(total, orf::nextStop(record.sequence, table, frame, first + codons) + 1);
+      pieces.push_back({frame, first, end});
+      first = end;
+    } while (first < total);
+  }
+  return pieces;
+}
+
+// The ORFs of one piece, in the chosen format and in UTF-8.
+std::string pieceOrfs(const SequenceRecord& record, const PreparedCode& code, const OrfSettings& settings,
+                      const OrfPiece& piece) {
+  std::vector<orf::FrameOrf> orfs;
+  orf::findOrfs(record.sequence, code.table, piece.frame, settings.mode, settings.minAminoAcids, piece.firstCodon,
+                piece.endCodon, orfs);
+  const std::string name = utf8(record.name);
+  std::string text, peptides;
+  text.reserve(orfs.size() * (name.size() + 64));
+  std::size_t translatedFrom = 0, translatedTo = 0;  // codons of the frame in `peptides`
+  for (const orf::FrameOrf& o : orfs) {
+    // Nested ORFs share their stop: the longest is translated once and the
+    // others are its ends.
+    if (o.stopCodon != translatedTo || o.startCodon < translatedFrom) {
+      translatedFrom = o.startCodon;
+      translatedTo = o.stopCodon;
+      peptides.resize(o.aminoAcids());
+      translateCodons(record.sequence, code.table, piece.frame, o.startCodon, o.aminoAcids(), peptides.data());
+    }
+    // A start codon reads as Met, whatever it reads inside a protein.
+    const std::size_t at = o.startCodon - translatedFrom;
+    const char first = peptides[at];
+    peptides[at] = 'M';
+    appendOrf(text, settings.format, name, piece.frame, orf::extentOf(o, record.sequence.size(), piece.frame),
+              std::string_view(peptides).substr(at));
+    peptides[at] = first;
+  }
+  return text;
+}
+
+// ---- The ORF window's lines ------------------------------------------------
+
+template <typename Orfs>
+void dropShort(Orfs& orfs, std::size_t minAminoAcids) {
+  std::erase_if(orfs, [&](const orf::Orf& o) { return std::size_t(o.aminoAcids()) < minAminoAcids; });
+}
+
+std::vector<std::string> listLines(const SequenceRecord& record, const std::string& frameText, int frame,
+                                   const OrfSettings& settings) {
+  using namespace orf;
+  if (settings.starts) {
+    // One alternative start, as the window's alternative-start search finds it.
+    for (std::size_t c = 0; c < kStartCodons.size(); ++c) {
+      std::string codon(kStartCodons[c].codon);
+      for (char& ch : codon) ch = char(ch - 'a' + 'A');
+      if (*settings.starts != codonBit(codonIndex(codon))) continue;
+      AlternativeStarts found =
+          findAlternativeStarts(searchableNucleotides(record.sequence), frameText, StartCodon(c));
+      dropShort(found.orfs, settings.minAminoAcids);
+      return alternativeStartLines(found, frameText, Language::English);
+    }
+    return {};
+  }
+  if (settings.mode == OrfMode::Largest) {
+    OrfState state;
+    state.textoMarco(frame) = frameText;
+    const LargestInFrame largest = searchLargestInFrame(state, frame);
+    if (largest.outcome == FrameOutcome::Found && std::size_t(largest.orf.aminoAcids()) < settings.minAminoAcids)
+      return {};
+    return largestInFrameLines(largest, state, Language::English);
+  }
+  AllOrfs all = listAllOrfs(frameText, frame);
+  dropShort(all.orfs, settings.minAminoAcids);
+  return allOrfsLines(all, frameText);
+}
+
+void writeList(const SequenceRecord& record, const PreparedCode& code, const OrfSettings& settings, Run& run) {
+  // The frames in three-letter names, as the ORF window holds them.
+  FrameStrings frames = code.cells->translate(record.sequence);
+  for (std::string& frame : frames) convertToThreeLetter(frame);
+  std::string text = ">" + record.name + "\n";
+  for (int frame : settings.frames) {
+    text += orf::frameCaption(frame, orf::Language::English) + "\n";
+    for (const std::string& line : listLines(record, frames[std::size_t(frame - 1)], frame, settings))
+      (text += line) += '\n';
+  }
+  run.out.write(utf8(text));
+}
+
+}  // namespace
+
+ExitStatus runOrf(const OrfSettings& settings, Run& run) {
+  const std::string settingsText = describe(settings);
+  switch (settings.format) {
+    case OrfFormat::Tsv:
+      run.out.write(commentLine("# ", settingsText) + "record\tframe\tstrand\tstart\tend\tlength_aa\tpeptide\n");
+      break;
+    case OrfFormat::Fasta:
+      run.out.write(commentLine(";", settingsText));
+      break;
+    case OrfFormat::Gff3:
+      // The version line must come first in GFF3.
+      run.out.write("##gff-version 3\n" + commentLine("# ", settingsText));
+      break;
+    case OrfFormat::Bed:
+    case OrfFormat::List:
+      run.out.write(commentLine("# ", settingsText));
+      break;
+  }
+  // The window's searches start at "Met": the list's table keeps the code's own starts.
+  Codes codes(settings.code, settings.format == OrfFormat::List ? std::nullopt : settings.starts);
+  return forEachRecord(settings.files, run, [&](SequenceRecord& record) {
+    const PreparedCode& code = codes.forRecord(record, run);
+    if (settings.format == OrfFormat::List) {
+      writeList(record, code, settings, run);
+      return;
+    }
+    // Pieces of the frames side by side, written in the order of the frames.
+    const std::vector<OrfPiece> pieces = orfPieces(record, code.table, settings, run.pieceBases / 3);
+    inOrder(
+        pieces.size(), run.threads, [&](std::size_t i) { return pieceOrfs(record, code, settings, pieces[i]); },
+        [&](std::string&& text) { run.out.write(text); });
+  });
+}
+
+}  // namespace bxl::batch
