@@ -14,9 +14,10 @@ constexpr std::size_t kFastaWidth = 60;
 
 // ---- The display -----------------------------------------------------------
 
-// The nucleotide line as the main window shows it: upper case; the standard
-// translation shows RNA as DNA, the mitochondrial ones keep its U. Every other
-// letter stays in its place, so the line stays under the frames.
+// The nucleotide line as the main window shows it: upper case; its standard
+// all-frames display shows RNA as DNA, the mitochondrial and one-frame
+// displays keep its U. Every other letter stays in its place, so the line
+// stays under the frames.
 std::array<char, 256> nucleotideLineBytes(bool rnaAsDna) {
   std::array<char, 256> bytes{};
   for (int c = 0; c < 256; ++c) bytes[std::size_t(c)] = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
@@ -57,7 +58,8 @@ std::string displayPiece(std::string_view sequence, const PreparedCode& code, co
   const std::size_t from = std::min(length, firstBlock * kBlockWidth), to = std::min(length, endBlock * kBlockWidth);
 
   static const std::array<char, 256> dnaBytes = nucleotideLineBytes(true), rnaBytes = nucleotideLineBytes(false);
-  const auto& bytes = code.code.cells == &kStandardCells ? dnaBytes : rnaBytes;
+  const bool oneFrame = settings.frames.size() == 1 && settings.frames[0] > 0;
+  const auto& bytes = code.code.cells == &kStandardCells && !oneFrame ? dnaBytes : rnaBytes;
   std::string nucleotides(to - from, ' ');
   for (std::size_t i = from; i < to; ++i) nucleotides[i - from] = bytes[static_cast<unsigned char>(sequence[i])];
 

@@ -7,30 +7,22 @@
 #include "BatchRun.h"
 #include "sequence/ClaseSecuencia.h"
 #include "translation/Display.h"
+#include "translation/Pipeline.h"
 
 namespace bxl::batch {
 namespace {
 
-// The display as the main window writes it for the text in its editor.
-std::string windowDisplay(std::string_view text, std::string_view mode, DisplayKind kind) {
-  ClaseSecuencia datos;
-  FrameStrings frames;
-  std::string nucleotides;
-  if (mode == "vertebrate" || mode == "mus") {
-    // The mitochondrial commands translate the editor's text; the display shows
-    // the working sequence, the text as it was.
-    frames = translateMitochondrial(datos.LimpiarTexto(text),
-                                    mode == "mus" ? kMouseMitochondrialCode : kVertebrateMitochondrialCode);
-    nucleotides = datos.FiltrarNucleotidos(text);
-  } else {
-    std::string working = prepareWorkingSequence(text);
-    frames = translateWorkingSequence(working, 'M');
-    if (mode == "three") {
-      for (std::string& frame : frames) convertToThreeLetter(frame);
-    }
-    nucleotides = datos.FiltrarNucleotidos(working);
-  }
-  return utf8(writeDisplay(kind, nucleotides, frames).text) + "\n";
+// The display as the main window writes it for the text in its editor: its
+// translate chain, then for one frame alone its one-frame display, which
+// shows the editor's nucleotides.
+std::string windowDisplay(std::string_view text, TranslationCode code, LetterMode letters, DisplayKind kind) {
+  TranslationState state;
+  state.SecuenciaTrabajo = text;
+  state.DatosSecuencia.Clasificar(text);
+  Display display = translateText(state, text, code, letters);
+  if (kind != DisplayKind::AllFrames)
+    display = writeDisplay(kind, state.DatosSecuencia.FiltrarNucleotidos(text), state.frames);
+  return utf8(display.text) + "\n";
 }
 
 std::string randomBases(std::mt19937& random, std::size_t length) {
@@ -40,21 +32,23 @@ std::string randomBases(std::mt19937& random, std::size_t length) {
   return bases;
 }
 
-TEST(Display, IsTheMainWindowsDisplayForEveryCodeAndFrame) {
+TEST(BatchDisplay, IsTheMainWindowsDisplayForEveryCodeAndFrame) {
+  using enum TranslationCode;
   const struct {
-    std::string_view mode;  // standard, three (letters), vertebrate, mus
+    TranslationCode code;
+    LetterMode letters;
     std::vector<std::string> options;
     std::string_view frames;
     DisplayKind kind;
   } modes[] = {
-      {"standard", {"--code", "standard"}, "1,2,3", DisplayKind::AllFrames},
-      {"three", {"--code", "standard", "--three-letter"}, "1,2,3", DisplayKind::AllFrames},
-      {"vertebrate", {"--code", "vertebrate"}, "1,2,3", DisplayKind::AllFrames},
-      {"mus", {"--code", "mus"}, "1,2,3", DisplayKind::AllFrames},
+      {Standard, LetterMode::One, {"--code", "standard"}, "1,2,3", DisplayKind::AllFrames},
+      {Standard, LetterMode::Three, {"--code", "standard", "--three-letter"}, "1,2,3", DisplayKind::AllFrames},
+      {VertebrateMitochondrial, LetterMode::One, {"--code", "vertebrate"}, "1,2,3", DisplayKind::AllFrames},
+      {MouseMitochondrial, LetterMode::One, {"--code", "mus"}, "1,2,3", DisplayKind::AllFrames},
       // One frame alone: the window's one-frame displays; frame 2 numbers only below the length.
-      {"standard", {}, "1", DisplayKind::Frame1Only},
-      {"standard", {}, "2", DisplayKind::Frame2Only},
-      {"three", {"--three-letter"}, "3", DisplayKind::Frame3Only},
+      {Standard, LetterMode::One, {}, "1", DisplayKind::Frame1Only},
+      {Standard, LetterMode::One, {}, "2", DisplayKind::Frame2Only},
+      {Standard, LetterMode::Three, {"--three-letter"}, "3", DisplayKind::Frame3Only},
   };
   std::mt19937 random(11);
   // Lengths around blocks and around the pieces of 720 bases the test cuts.
@@ -68,13 +62,13 @@ TEST(Display, IsTheMainWindowsDisplayForEveryCodeAndFrame) {
       ASSERT_EQ(ran.status, 0) << ran.err;
       const std::size_t body = ran.out.find(">seq\n");
       ASSERT_NE(body, std::string::npos);
-      EXPECT_EQ(ran.out.substr(body + 5), windowDisplay(bases, m.mode, m.kind))
-          << m.mode << " frames " << m.frames << " length " << length;
+      EXPECT_EQ(ran.out.substr(body + 5), windowDisplay(bases, m.code, m.letters, m.kind))
+          << int(m.code) << " frames " << m.frames << " length " << length;
     }
   }
 }
 
-TEST(Display, ShowsReverseFramesUnderTheirCodons) {
+TEST(BatchDisplay, ShowsReverseFramesUnderTheirCodons) {
   // ATGAAATTTG read backwards on the other strand is CAAATTTCAT: frame -1 reads
   // CAA ATT TCA (Gln Ile Ser) from the right end leftwards.
   const Ran ran = runBatch({"translate", "--frames", "1,-1,-2,-3"}, {">seq\nATGAAATTTG\n"});
@@ -85,7 +79,7 @@ TEST(Display, ShowsReverseFramesUnderTheirCodons) {
   EXPECT_NE(three.out.find("\nATGAAATTTG\n SerIleGln\n \n"), std::string::npos) << three.out;
 }
 
-TEST(Display, IsTheSameMadeInPiecesOnThreads) {
+TEST(BatchDisplay, IsTheSameMadeInPiecesOnThreads) {
   std::mt19937 random(5);
   const std::string input = ">a\n" + randomBases(random, 5000) + "\n>b\n" + randomBases(random, 3001) + "\n";
   for (const std::vector<std::string>& args :
