@@ -81,21 +81,25 @@ bool readChunk(gzFile file, std::string_view path, std::string& buffer, std::str
 // for the next chunk. The encoding is decided on the first chunk.
 class ChunkDecoder {
  public:
-  std::string decode(std::string_view bytes, bool last) {
-    std::string joined;
+  // The chunk in the code page; valid until the next call. Windows-1252 is
+  // the code page itself and goes through as it is.
+  std::string_view decode(std::string_view bytes, bool last) {
     if (!carry_.empty()) {
-      joined = carry_ + std::string(bytes);
-      bytes = joined;
+      joined_ = carry_;
+      joined_ += bytes;
+      bytes = joined_;
       carry_.clear();
     }
     if (first_) found_ = detectTextEncoding(bytes);
-    const std::size_t keep = last ? 0 : cutCharacter(bytes);
-    carry_.assign(bytes.substr(bytes.size() - keep));
-    bytes.remove_suffix(keep);
     DetectedEncoding found = found_;
     found.byteOrderMark = first_ && found_.byteOrderMark;
     first_ = false;
-    return toCodePage(bytes, found);
+    if (found.encoding == TextEncoding::Windows1252 && !found.byteOrderMark) return bytes;
+    const std::size_t keep = last ? 0 : cutCharacter(bytes);
+    carry_.assign(bytes.substr(bytes.size() - keep));
+    bytes.remove_suffix(keep);
+    decoded_ = toCodePage(bytes, found);
+    return decoded_;
   }
 
  private:
@@ -131,7 +135,7 @@ class ChunkDecoder {
 
   bool first_ = true;
   DetectedEncoding found_;
-  std::string carry_;
+  std::string carry_, joined_, decoded_;
 };
 
 InputResult readDocument(std::string_view path, gzFile file, Progress& progress,
@@ -192,7 +196,7 @@ InputResult readInput(std::string_view path, int stdinFd, Progress& progress,
     more = readChunk(file.get(), path, chunk, result.problem);
     if (!result.problem.empty()) return result;
     progress.read(chunk.size());
-    const std::string text = decoder.decode(chunk, !more);
+    const std::string_view text = decoder.decode(chunk, !more);
     if (text.find('\0') != std::string::npos) {
       result.problem = std::string(path) + ": not a text file";
       return result;
