@@ -308,7 +308,8 @@ Parsed<OrfSettings> parseOrf(const std::vector<std::string_view>& args) {
         return *s->starts == codonBit(codonIndex(codon));
       });
       if (!oneAlternative)
-        return usage("--format list starts at the code's Met codons, or at one of GTG, TTG, CTG, ATT given alone");
+        return usage("--format list starts at the codons the code reads as Met (give no --starts), or at one of GTG, "
+                     "TTG, CTG, ATT given alone");
       if (s->mode == orf::OrfMode::Largest) return usage("--format list has no largest ORF for an alternative start");
     }
   }

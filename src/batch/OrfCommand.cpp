@@ -17,13 +17,17 @@ void appendNumber(std::string& text, std::size_t n) {
   text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
 }
 
-// GFF3 keeps tabs, line ends, '%' and, in attributes, ";=&," out of its fields
-// by writing them as %XX.
+// GFF3 writes characters that would break its fields as %XX: in the seqid
+// column every one outside its own set, in attribute values control
+// characters and "%;=&,".
 void appendGffEscaped(std::string& text, std::string_view value, bool attribute) {
   static constexpr char kHex[] = "0123456789ABCDEF";
+  static constexpr std::string_view kSeqidCharacters = ".:^*$@!+_?-|";
   for (char c : value) {
     const auto b = static_cast<unsigned char>(c);
-    const bool escaped = b < 0x20 || b == 0x7F || c == '%' || (attribute && (c == ';' || c == '=' || c == '&' || c == ','));
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    const bool escaped = attribute ? b < 0x20 || b == 0x7F || std::string_view("%;=&,").find(c) != std::string_view::npos
+                                   : !plain && kSeqidCharacters.find(c) == std::string_view::npos;
     if (escaped)
       (text += '%') += kHex[b >> 4], text += kHex[b & 15];
     else

@@ -110,6 +110,10 @@ TEST(Orf, WritesOrfsOfBothStrandsInEveryFormat) {
        "##gff-version 3\n# {v} orf --code auto --frames -1,1 --all --starts code --min-aa 1 --format gff3\n"
        "orfs\tbxltranslation\tORF\t13\t21\t.\t-\t.\tID=orfs_frame_-1_13_21;frame=-1;length_aa=2;peptide=MK\n"
        "orfs\tbxltranslation\tORF\t1\t9\t.\t+\t.\tID=orfs_frame_1_1_9;frame=1;length_aa=2;peptide=MK\n"},
+      // A name that GFF3 would read as field or attribute syntax is escaped.
+      {{"orf", "--frames", "1", "--format", "gff3"}, ">a;b=c#1\nATGAAATAG\n",
+       "##gff-version 3\n# {v} orf --code auto --frames 1 --all --starts code --min-aa 1 --format gff3\n"
+       "a%3Bb%3Dc%231\tbxltranslation\tORF\t1\t9\t.\t+\t.\tID=a%3Bb%3Dc#1_frame_1_1_9;frame=1;length_aa=2;peptide=MK\n"},
       // BED counts from 0 and leaves the end out.
       {{"orf", "--frames", "-1", "--format", "bed"}, twoStrands,
        "# {v} orf --code auto --frames -1 --all --starts code --min-aa 1 --format bed\n"
