@@ -1,6 +1,9 @@
 #include "batch/Output.h"
 
 #include <unistd.h>
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include <array>
 #include <cerrno>
@@ -93,13 +96,70 @@ std::size_t beyondAscii(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+#if defined(__x86_64__)
+// Eight bytes spread into UTF-8 at once, for the display's middle dots: each
+// byte of U+00A0 to U+00FF becomes its two bytes, ASCII stays. For every
+// pattern of which bytes lie beyond ASCII, a shuffle places byte i (ASCII, or
+// the second byte of a pair) or 8 + i (the first byte of a pair) in each slot.
+struct Spreads {
+  alignas(16) std::array<std::array<std::uint8_t, 16>, 256> shuffles{};
+  std::array<std::uint8_t, 256> lengths{};  // of the bytes written
+  Spreads() {
+    for (int pattern = 0; pattern < 256; ++pattern) {
+      auto& shuffle = shuffles[std::size_t(pattern)];
+      shuffle.fill(0x80);
+      std::uint8_t slot = 0;
+      for (std::uint8_t i = 0; i < 8; ++i) {
+        if (pattern & (1 << i)) shuffle[slot++] = std::uint8_t(8 + i);
+        shuffle[slot++] = i;
+      }
+      lengths[std::size_t(pattern)] = slot;
+    }
+  }
+};
+
+// Goes on while the bytes are ASCII or U+00A0 to U+00FF; returns where it
+// stopped (at a group holding another byte, or fewer than eight left).
+__attribute__((target("ssse3"))) const unsigned char* spreadLatin1(const unsigned char* in,
+                                                                    const unsigned char* end, char*& out) {
+  static const Spreads spreads;
+  const __m128i high = _mm_set1_epi8(char(0x80)), below = _mm_set1_epi8(0x20);
+  for (; end - in >= 8; in += 8) {
+    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
+    const int pattern = _mm_movemask_epi8(bytes) & 0xFF;
+    if (pattern == 0) {
+      std::memcpy(out, in, 8);
+      out += 8;
+      continue;
+    }
+    // 0x80 to 0x9F are the code page's own characters (the euro sign...).
+    if (_mm_movemask_epi8(_mm_cmplt_epi8(_mm_xor_si128(bytes, high), below)) & pattern) break;
+    const __m128i beyond = _mm_cmplt_epi8(bytes, _mm_setzero_si128());
+    const __m128i second = _mm_or_si128(_mm_and_si128(bytes, _mm_set1_epi8(0x3F)), high);
+    const __m128i first = _mm_add_epi8(_mm_set1_epi8(char(0xC2)),
+                                       _mm_min_epu8(_mm_and_si128(bytes, _mm_set1_epi8(0x40)), _mm_set1_epi8(1)));
+    const __m128i singles = _mm_or_si128(_mm_and_si128(beyond, second), _mm_andnot_si128(beyond, bytes));
+    const __m128i spread = _mm_shuffle_epi8(
+        _mm_unpacklo_epi64(singles, first),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(spreads.shuffles[std::size_t(pattern)].data())));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), spread);
+    out += spreads.lengths[std::size_t(pattern)];
+  }
+  return in;
+}
+#endif
+
+}  // namespace
+
 void appendUtf8(std::string& out, std::string_view text) {
   static const Utf8Table table;
   // A character beyond ASCII takes two bytes, or three for the few beyond
-  // U+07FF (the euro sign, curly quotes). Each goes out as a word of four
-  // bytes, so the text gets room for three and three spare bytes.
+  // U+07FF (the euro sign, curly quotes): room for three each, and sixteen
+  // spare bytes for the whole words written at the end.
   const std::size_t start = out.size();
-  out.resize(start + text.size() + 2 * beyondAscii(text) + 3);
+  out.resize(start + text.size() + 2 * beyondAscii(text) + 16);
   char* o = out.data() + start;
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
@@ -107,14 +167,26 @@ void appendUtf8(std::string& out, std::string_view text) {
     std::memcpy(o, &table.bytes[b], 4);
     o += table.lengths[b];
   };
-  // Eight bytes at a time: copied when all are ASCII, else one by one.
-  for (; end - in >= 8; in += 8) {
+#if defined(__x86_64__)
+  static const bool spreads = __builtin_cpu_supports("ssse3");
+#else
+  constexpr bool spreads = false;
+#endif
+  while (end - in >= 8) {
+#if defined(__x86_64__)
+    if (spreads) {
+      in = spreadLatin1(in, end, o);
+      if (end - in < 8) break;
+    }
+#endif
+    // A group the fast ways leave: one byte at a time.
     if (ascii8(reinterpret_cast<const char*>(in))) {
       std::memcpy(o, in, 8);
       o += 8;
     } else {
       for (int j = 0; j < 8; ++j) put(in[j]);
     }
+    in += 8;
   }
   while (in != end) put(*in++);
   out.resize(std::size_t(o - out.data()));
