@@ -4,6 +4,10 @@
 #include <zlib.h>
 
 #include <cerrno>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
 #include <cstring>
 #include <memory>
 
@@ -138,6 +142,82 @@ class ChunkDecoder {
   std::string carry_, joined_, decoded_;
 };
 
+// Chunks read and decoded ahead on a thread of their own, so reading and
+// inflating the input goes on while the records already read are worked on.
+// At most two chunks wait.
+class ReadAhead {
+ public:
+  ReadAhead(gzFile file, std::string_view path) : file_(file), path_(path), thread_([this] { run(); }) {}
+  ~ReadAhead() {
+    {
+      const std::lock_guard lock(mutex_);
+      stopped_ = true;
+    }
+    changed_.notify_all();
+    thread_.join();
+  }
+
+  // The next chunk in the code page and its size as read; false at the end
+  // of the input or on an error (then `problem`).
+  bool next(std::string& text, std::size_t& bytes, std::string& problem) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !chunks_.empty() || ended_; });
+    if (chunks_.empty()) {
+      problem = problem_;
+      return false;
+    }
+    text = std::move(chunks_.front().text);
+    bytes = chunks_.front().bytes;
+    chunks_.pop_front();
+    changed_.notify_all();
+    return true;
+  }
+
+ private:
+  struct Chunk {
+    std::string text;
+    std::size_t bytes;
+  };
+
+  void run() {
+    ChunkDecoder decoder;
+    std::string raw, problem;
+    bool more = true;
+    while (more) {
+      more = readChunk(file_, path_, raw, problem);
+      Chunk chunk{{}, raw.size()};
+      if (problem.empty()) {
+        const std::string_view text = decoder.decode(raw, !more);
+        if (text.data() == raw.data() && text.size() == raw.size())
+          chunk.text.swap(raw);  // taken as it is: no copy
+        else
+          chunk.text.assign(text);
+      }
+      std::unique_lock lock(mutex_);
+      changed_.wait(lock, [&] { return stopped_ || chunks_.size() < 2; });
+      if (stopped_) break;
+      if (!problem.empty()) {
+        problem_ = problem;
+        break;
+      }
+      chunks_.push_back(std::move(chunk));
+      changed_.notify_all();
+    }
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+    changed_.notify_all();
+  }
+
+  gzFile file_;
+  std::string path_;
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Chunk> chunks_;
+  std::string problem_;
+  bool ended_ = false, stopped_ = false;
+  std::thread thread_;  // last: it starts once the rest is made
+};
+
 InputResult readDocument(std::string_view path, gzFile file, Progress& progress,
                          const std::function<void(SequenceRecord&)>& each) {
   InputResult result;
@@ -190,13 +270,11 @@ InputResult readInput(std::string_view path, int stdinFd, Progress& progress,
       each(*record);
     }
   };
-  std::string chunk;
-  bool more = true;
-  while (more) {
-    more = readChunk(file.get(), path, chunk, result.problem);
-    if (!result.problem.empty()) return result;
-    progress.read(chunk.size());
-    const std::string_view text = decoder.decode(chunk, !more);
+  ReadAhead input(file.get(), path);
+  std::string text;
+  std::size_t bytes = 0;
+  while (input.next(text, bytes, result.problem)) {
+    progress.read(bytes);
     if (text.find('\0') != std::string::npos) {
       result.problem = std::string(path) + ": not a text file";
       return result;
@@ -204,6 +282,7 @@ InputResult readInput(std::string_view path, int stdinFd, Progress& progress,
     reader.feed(text);
     take();
   }
+  if (!result.problem.empty()) return result;
   reader.finish();
   take();
   if (!anySequence && problem.empty()) problem = std::string(path) + ": no sequence";

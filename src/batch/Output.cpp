@@ -221,7 +221,8 @@ void Progress::show() {
   if (now - last_ < std::chrono::milliseconds(250)) return;
   last_ = now;
   char line[96];
-  std::snprintf(line, sizeof line, "\rbxltranslation: %zu records, %.1f MB read\033[K", records_, double(bytes_) / 1e6);
+  std::snprintf(line, sizeof line, "\rbxltranslation: %zu record%s, %.1f MB read\033[K", records_,
+                records_ == 1 ? "" : "s", double(bytes_) / 1e6);
   err_.write(line);
   err_.flush();
   drawn_ = true;
