@@ -54,6 +54,10 @@ ExitStatus forEachRecord(const std::vector<std::string>& files, Run& run,
   return status;
 }
 
+// The genetic code window's messages.
+constexpr std::string_view kEnterThreeNucleotides = "Enter 3 nucleotides";
+constexpr std::string_view kNotACodon = "This is not a codon";
+
 ExitStatus runCodon(const CodonSettings& settings, Run& run) {
   ExitStatus status = kDone;
   run.out.write(commentLine("# ", "codon"));
@@ -61,7 +65,7 @@ ExitStatus runCodon(const CodonSettings& settings, Run& run) {
     std::string codon = entry;
     for (char& c : codon)
       if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    if (const auto answer = lookUpCodon(codon)) {
+    if (const auto answer = lookupCodon(codon)) {
       run.out.write(codon + "\t" + std::string(*answer) + "\n");
       continue;
     }
