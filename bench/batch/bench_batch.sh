@@ -27,37 +27,41 @@ if [ ! -s "$fasta" ]; then
   mv "$fasta.part" "$fasta"
 fi
 
-# best NAME COMMAND...: the best wall time (s) and its peak resident memory (MB)
-# over the runs, output thrown away; prints "seconds megabytes".
+# best COMMAND...: over the runs, output thrown away, the best wall time (s)
+# with that run's processor time (user and system, s) and peak resident memory
+# (MB); prints "seconds cpu megabytes".
 best() {
-  local best_time="" best_memory="" log
+  local best_time="" best_cpu="" best_memory="" log
   log=$(mktemp)
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %M' -o "$log" "$@" >/dev/null 2>&1
-    read -r seconds kilobytes <"$log"
+    /usr/bin/time -f '%e %U %S %M' -o "$log" "$@" >/dev/null 2>&1
+    read -r seconds user system kilobytes <"$log"
     if [ -z "$best_time" ] || awk -v a="$seconds" -v b="$best_time" 'BEGIN { exit !(a < b) }'; then
       best_time=$seconds
+      best_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
       best_memory=$((kilobytes / 1024))
     fi
   done
   rm -f "$log"
-  echo "$best_time $best_memory"
+  echo "$best_time $best_cpu $best_memory"
 }
 
-echo "== batch mode and EMBOSS on $((bases / 1000000)) Mb of random bases ($(nproc) cores, best of $runs runs, output to /dev/null)"
+echo "== batch mode and EMBOSS on $((bases / 1000000)) Mb of random bases ($(nproc) cores, load $(cut -d" " -f1 /proc/loadavg), best wall time of $runs runs, output to /dev/null)"
 # compare GOAL "OURS" "THEIRS": both command lines, word-split; FASTA stands for the data.
 compare() {
   local goal=$1 ours=${2//FASTA/$fasta} theirs=${3//FASTA/$fasta}
   # shellcheck disable=SC2086
-  read -r our_time our_memory < <(best "$program" $ours)
+  read -r our_time our_cpu our_memory < <(best "$program" $ours)
   # shellcheck disable=SC2086
-  read -r their_time their_memory < <(best $theirs)
-  local ratio verdict="at least the goal"
+  read -r their_time their_cpu their_memory < <(best $theirs)
+  local ratio cpu_ratio verdict="at least the goal"
   ratio=$(awk -v a="$their_time" -v b="$our_time" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
+  cpu_ratio=$(awk -v a="$their_cpu" -v b="$our_cpu" 'BEGIN { printf "%.1f", (b > 0 ? a / b : 0) }')
   awk -v r="$ratio" -v g="$goal" 'BEGIN { exit !(r >= g) }' || verdict="SHORT of the goal"
   echo "$2  vs  $3"
-  printf '  %-16s %7s s %6s MB peak\n' bxltranslation "$our_time" "$our_memory" "${3%% *}" "$their_time" "$their_memory"
-  printf '  %sx faster (goal %sx): %s\n' "$ratio" "$goal" "$verdict"
+  printf '  %-16s %7s s wall %7s s processor %6s MB peak\n' bxltranslation "$our_time" "$our_cpu" "$our_memory" \
+    "${3%% *}" "$their_time" "$their_cpu" "$their_memory"
+  printf '  %sx faster (goal %sx): %s; %sx less processor time\n' "$ratio" "$goal" "$verdict" "$cpu_ratio"
 }
 
 compare 8 "translate --format fasta FASTA" "transeq -auto -sequence FASTA -outseq /dev/null -frame 1,2,3"
