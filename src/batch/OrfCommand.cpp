@@ -1,5 +1,6 @@
 // orf: the ORFs of every record, as the ORF window's list lines or as
 // tab-separated values, protein FASTA, GFF3 or BED.
+#include <algorithm>
 #include <charconv>
 
 #include "batch/Commands.h"
@@ -12,17 +13,13 @@ namespace {
 
 constexpr std::size_t kFastaWidth = 60;
 
-void appendNumber(std::string& text, std::size_t n) {
-  char digits[24];
-  text.append(digits, std::to_chars(digits, digits + sizeof digits, n).ptr);
-}
-
 // GFF3 writes characters that would break its fields as %XX: in the seqid
 // column every one outside its own set, in attribute values control
 // characters and "%;=&,".
-void appendGffEscaped(std::string& text, std::string_view value, bool attribute) {
+std::string gffEscaped(std::string_view value, bool attribute) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   static constexpr std::string_view kSeqidCharacters = ".:^*$@!+_?-|";
+  std::string text;
   for (char c : value) {
     const auto b = static_cast<unsigned char>(c);
     const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
@@ -33,67 +30,80 @@ void appendGffEscaped(std::string& text, std::string_view value, bool attribute)
     else
       text += c;
   }
+  return text;
 }
 
-// One ORF in the chosen format, named NAME_frame_N_FIRST_LAST after its frame
-// and its lowest and highest base.
-void appendOrf(std::string& text, OrfFormat format, std::string_view name, int frame, const orf::OrfExtent& extent,
-               std::string_view peptide) {
-  const std::string frameText = std::to_string(frame);
-  const char strand = frame > 0 ? '+' : '-';
-  std::string id(name);
-  ((id += "_frame_") += frameText) += '_';
-  appendNumber(id, extent.first);
-  id += '_';
-  appendNumber(id, extent.last);
-  switch (format) {
-    case OrfFormat::Tsv:
-      ((text += name) += '\t') += frameText;
-      ((text += '\t') += strand) += '\t';
-      appendNumber(text, extent.first);
-      text += '\t';
-      appendNumber(text, extent.last);
-      text += '\t';
-      appendNumber(text, peptide.size());
-      ((text += '\t') += peptide) += '\n';
-      break;
-    case OrfFormat::Fasta:
-      ((((text += '>') += id) += " frame=") += frameText) += " strand=";
-      (text += strand) += " start=";
-      appendNumber(text, extent.first);
-      text += " end=";
-      appendNumber(text, extent.last);
-      text += " length_aa=";
-      appendNumber(text, peptide.size());
-      text += '\n';
-      for (std::size_t at = 0; at < peptide.size(); at += kFastaWidth) (text += peptide.substr(at, kFastaWidth)) += '\n';
-      break;
-    case OrfFormat::Gff3:
-      appendGffEscaped(text, name, false);
-      text += "\tbxltranslation\tORF\t";
-      appendNumber(text, extent.first);
-      text += '\t';
-      appendNumber(text, extent.last);
-      ((text += "\t.\t") += strand) += "\t.\tID=";
-      appendGffEscaped(text, id, true);
-      ((text += ";frame=") += frameText) += ";length_aa=";
-      appendNumber(text, peptide.size());
-      ((text += ";peptide=") += peptide) += '\n';
-      break;
-    case OrfFormat::Bed:
-      (text += name) += '\t';
-      appendNumber(text, extent.first - 1);
-      text += '\t';
-      appendNumber(text, extent.last);
-      ((((text += '\t') += id) += "\t0\t") += strand) += '\t';
-      (text += frameText) += '\t';
-      appendNumber(text, peptide.size());
-      ((text += '\t') += peptide) += '\n';
-      break;
-    case OrfFormat::List:
-      break;
+// Appends to a text through a cursor, into room made beforehand: ORF lines
+// are many and short.
+class Cursor {
+ public:
+  Cursor(std::string& text, std::size_t room) : text_(text), start_(text.size()) {
+    text.resize(start_ + room);
+    at_ = text.data() + start_;
   }
-}
+  ~Cursor() { text_.resize(std::size_t(at_ - text_.data())); }
+  Cursor& operator<<(std::string_view piece) {
+    at_ = std::copy(piece.begin(), piece.end(), at_);
+    return *this;
+  }
+  Cursor& operator<<(char c) {
+    *at_++ = c;
+    return *this;
+  }
+  Cursor& operator<<(std::size_t n) {
+    at_ = std::to_chars(at_, at_ + 20, n).ptr;
+    return *this;
+  }
+
+ private:
+  std::string& text_;
+  std::size_t start_;
+  char* at_;
+};
+
+// How the ORFs of one frame of a record are written: the parts of their lines
+// that only the record and the frame decide, made once. Each ORF is named
+// NAME_frame_N_FIRST_LAST after its frame and its lowest and highest base.
+class OrfLines {
+ public:
+  OrfLines(OrfFormat format, std::string_view name, int frame)
+      : format_(format), strand_(frame > 0 ? '+' : '-'), frame_(std::to_string(frame)) {
+    name_ = format == OrfFormat::Gff3 ? gffEscaped(name, false) : std::string(name);
+    idPrefix_ = (format == OrfFormat::Gff3 ? gffEscaped(name, true) : std::string(name)) + "_frame_" + frame_ + "_";
+  }
+
+  void append(std::string& text, const orf::OrfExtent& extent, std::string_view peptide) const {
+    const std::size_t aminoAcids = peptide.size();
+    Cursor out(text, 2 * (name_.size() + idPrefix_.size()) + 160 + aminoAcids + aminoAcids / kFastaWidth);
+    switch (format_) {
+      case OrfFormat::Tsv:
+        out << name_ << '\t' << frame_ << '\t' << strand_ << '\t' << extent.first << '\t' << extent.last << '\t'
+            << aminoAcids << '\t' << peptide << '\n';
+        break;
+      case OrfFormat::Fasta:
+        out << '>' << idPrefix_ << extent.first << '_' << extent.last << " frame=" << frame_ << " strand=" << strand_
+            << " start=" << extent.first << " end=" << extent.last << " length_aa=" << aminoAcids << '\n';
+        for (std::size_t at = 0; at < aminoAcids; at += kFastaWidth) out << peptide.substr(at, kFastaWidth) << '\n';
+        break;
+      case OrfFormat::Gff3:
+        out << name_ << "\tbxltranslation\tORF\t" << extent.first << '\t' << extent.last << "\t.\t" << strand_
+            << "\t.\tID=" << idPrefix_ << extent.first << '_' << extent.last << ";frame=" << frame_
+            << ";length_aa=" << aminoAcids << ";peptide=" << peptide << '\n';
+        break;
+      case OrfFormat::Bed:
+        out << name_ << '\t' << extent.first - 1 << '\t' << extent.last << '\t' << idPrefix_ << extent.first << '_'
+            << extent.last << "\t0\t" << strand_ << '\t' << frame_ << '\t' << aminoAcids << '\t' << peptide << '\n';
+        break;
+      case OrfFormat::List:
+        break;
+    }
+  }
+
+ private:
+  OrfFormat format_;
+  char strand_;
+  std::string frame_, name_, idPrefix_;
+};
 
 // A stretch of a frame's codons that holds whole ORFs.
 struct OrfPiece {
@@ -126,9 +136,9 @@ std::string pieceOrfs(const SequenceRecord& record, const PreparedCode& code, co
   std::vector<orf::FrameOrf> orfs;
   orf::findOrfs(record.sequence, code.table, piece.frame, settings.mode, settings.minAminoAcids, piece.firstCodon,
                 piece.endCodon, orfs);
-  const std::string name = utf8(record.name);
+  const OrfLines lines(settings.format, utf8(record.name), piece.frame);
   std::string text, peptides;
-  text.reserve(orfs.size() * (name.size() + 64));
+  text.reserve(orfs.size() * (record.name.size() + 64));
   std::size_t translatedFrom = 0, translatedTo = 0;  // codons of the frame in `peptides`
   for (const orf::FrameOrf& o : orfs) {
     // Nested ORFs share their stop: the longest is translated once and the
@@ -143,8 +153,7 @@ std::string pieceOrfs(const SequenceRecord& record, const PreparedCode& code, co
     const std::size_t at = o.startCodon - translatedFrom;
     const char first = peptides[at];
     peptides[at] = 'M';
-    appendOrf(text, settings.format, name, piece.frame, orf::extentOf(o, record.sequence.size(), piece.frame),
-              std::string_view(peptides).substr(at));
+    lines.append(text, orf::extentOf(o, record.sequence.size(), piece.frame), std::string_view(peptides).substr(at));
     peptides[at] = first;
   }
   return text;
