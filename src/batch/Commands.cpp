@@ -20,7 +20,7 @@ const PreparedCode& Codes::prepared(const std::string& name) {
   if (!slot) {
     slot = std::make_unique<PreparedCode>();
     slot->code = *findCode(name);
-    slot->table = resolvingTable(slot->code.symbols, starts_.value_or(slot->code.starts));
+    slot->table = withByteCodons(resolvingTable(slot->code.symbols, starts_.value_or(slot->code.starts)));
     slot->cells = std::make_unique<FrameTranslator>(slot->table, *slot->code.cells);
   }
   return *slot;

@@ -49,10 +49,20 @@ void findOrfs(std::string_view sequence, const CodonTable& table, int frame, Orf
     for (std::size_t start : starts)
       if (stop - start >= minAminoAcids) out.push_back({start, stop});
   };
+  // With the table's byte lookup, a codon's flags are one step away, except
+  // where its fourth byte would lie beyond the text.
+  const unsigned char* const end = reinterpret_cast<const unsigned char*>(sequence.data()) + length;
+  const ByteCodons* bytes = table.byteCodons.get();
   if (frame > 0)
-    scan(firstCodon, endCodon, [&](std::size_t i) { return table.flags[table.forward(in + 3 * i)]; }, starts, atStop);
+    scan(firstCodon, endCodon, [&](std::size_t i) {
+      const unsigned char* p = in + 3 * i;
+      return bytes && p + 3 < end ? ByteCodons::flags(bytes->forward[ByteCodons::key(p)]) : table.flags[table.forward(p)];
+    }, starts, atStop);
   else
-    scan(firstCodon, endCodon, [&](std::size_t i) { return table.flags[table.reverse(in - 3 * i)]; }, starts, atStop);
+    scan(firstCodon, endCodon, [&](std::size_t i) {
+      const unsigned char* p = in - 3 * i;
+      return bytes && p + 3 < end ? ByteCodons::flags(bytes->reverse[ByteCodons::key(p)]) : table.flags[table.reverse(p)];
+    }, starts, atStop);
   if (mode == OrfMode::Largest && best.aminoAcids() > 0 && best.aminoAcids() >= minAminoAcids) out.push_back(best);
 }
 

@@ -1,6 +1,8 @@
 #include "translation/CodeTables.h"
 
+#include <bit>
 #include <charconv>
+#include <cstdlib>
 
 namespace bxl {
 
@@ -151,6 +153,35 @@ CodonTable exactTable(std::string_view symbols, bool readsUAsT) {
     table.symbols[std::size_t(index)] = symbols[std::size_t(codon)];
     table.flags[std::size_t(index)] = flagsOf(symbols[std::size_t(codon)], false);
   }
+  return table;
+}
+
+void ByteCodons::Free::operator()(std::uint16_t* p) const { std::free(p); }
+
+CodonTable withByteCodons(CodonTable table) {
+  static_assert(std::endian::native == std::endian::little, "ByteCodons::key reads the bytes little-endian");
+  auto bytes = std::make_shared<ByteCodons>();
+  constexpr std::size_t kKeys = std::size_t(1) << 24;
+  // Zeroed pages come from the system untouched; only the letters' rows are written.
+  bytes->forward.reset(static_cast<std::uint16_t*>(std::calloc(kKeys, sizeof(std::uint16_t))));
+  bytes->reverse.reset(static_cast<std::uint16_t*>(std::calloc(kKeys, sizeof(std::uint16_t))));
+  if (!bytes->forward || !bytes->reverse) return table;
+  std::string letters;
+  for (int c = 0; c < 256; ++c)
+    if (iupacBases(char(c)) != 0) letters += char(c);
+  const auto entry = [&](std::size_t index) {
+    return std::uint16_t((std::uint8_t(table.symbols[index]) ^ std::uint8_t('X')) << 8 | table.flags[index]);
+  };
+  for (char a : letters)
+    for (char b : letters)
+      for (char c : letters) {
+        const unsigned char codon[4] = {static_cast<unsigned char>(a), static_cast<unsigned char>(b),
+                                        static_cast<unsigned char>(c), 0};
+        const std::size_t key = ByteCodons::key(codon);
+        bytes->forward[key] = entry(table.forward(codon));
+        bytes->reverse[key] = entry(table.reverse(codon));
+      }
+  table.byteCodons = std::move(bytes);
   return table;
 }
 

@@ -4,6 +4,8 @@
 // codon), the IUPAC ambiguity codes, and the codes a CODE argument can name.
 #include <array>
 #include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -54,6 +56,8 @@ inline constexpr int kSetCodons = 16 * 16 * 16;
 using CodonSet = std::uint64_t;
 constexpr CodonSet codonBit(int index) { return CodonSet(1) << index; }
 
+struct ByteCodons;
+
 struct CodonTable {
   static constexpr std::uint8_t kStart = 1, kStop = 2;
 
@@ -70,7 +74,34 @@ struct CodonTable {
   std::size_t reverse(const unsigned char* p) const {
     return std::size_t(complements[p[2]]) << 8 | std::size_t(complements[p[1]]) << 4 | complements[p[0]];
   }
+
+  // Optional, for scans of whole genomes: see withByteCodons.
+  std::shared_ptr<const ByteCodons> byteCodons;
 };
+
+// Every codon's amino acid and flags looked up by its three bytes as they
+// stand in the text, in one step instead of one per base. The tables are
+// large in address space but only the pages of the letters met are touched.
+struct ByteCodons {
+  // Indexed by key(): the symbol xor 'X' in the high byte, the flags in the
+  // low one; zero ('X', no flags) for bytes that are no nucleotide codes.
+  struct Free {
+    void operator()(std::uint16_t* p) const;
+  };
+  std::unique_ptr<std::uint16_t[], Free> forward, reverse;  // reverse: the other strand's codon over the bytes
+
+  // The three bytes from p; p[3] is read too and must exist.
+  static std::size_t key(const unsigned char* p) {
+    std::uint32_t word;
+    std::memcpy(&word, p, 4);
+    return word & 0xFFFFFF;  // little-endian: p[0] lowest
+  }
+  static char symbol(std::uint16_t entry) { return char((entry >> 8) ^ 'X'); }
+  static std::uint8_t flags(std::uint16_t entry) { return std::uint8_t(entry); }
+};
+
+// The table with its byte lookup, for the IUPAC tables of resolvingTable.
+CodonTable withByteCodons(CodonTable table);
 
 // Every IUPAC code counts: a codon reads the amino acid all its expansions
 // agree on, else X; it is a stop when all its expansions are stops and a start

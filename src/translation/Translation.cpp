@@ -110,11 +110,21 @@ void translateCodons(std::string_view sequence, const CodonTable& table, int fra
   const auto* in = reinterpret_cast<const unsigned char*>(sequence.data());
   const auto& symbols = table.symbols;
   const std::size_t base = codonLeftBase(sequence.size(), frame, first);
+  const unsigned char* const end = in + sequence.size();
+  // With the table's byte lookup, a codon's amino acid is one step away,
+  // except where its fourth byte would lie beyond the text.
+  const ByteCodons* bytes = table.byteCodons.get();
   if (frame > 0) {
-    for (std::size_t i = 0; i < count; ++i) out[i] = symbols[table.forward(in + base + 3 * i)];
+    for (std::size_t i = 0; i < count; ++i) {
+      const unsigned char* p = in + base + 3 * i;
+      out[i] = bytes && p + 3 < end ? ByteCodons::symbol(bytes->forward[ByteCodons::key(p)]) : symbols[table.forward(p)];
+    }
   } else {
     // Leftwards along the sequence: every codon three bases before the last.
-    for (std::size_t i = 0; i < count; ++i) out[i] = symbols[table.reverse(in + base - 3 * i)];
+    for (std::size_t i = 0; i < count; ++i) {
+      const unsigned char* p = in + base - 3 * i;
+      out[i] = bytes && p + 3 < end ? ByteCodons::symbol(bytes->reverse[ByteCodons::key(p)]) : symbols[table.reverse(p)];
+    }
   }
 }
 

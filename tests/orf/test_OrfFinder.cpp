@@ -106,5 +106,21 @@ TEST(OrfFinder, ReadsBothStrandsWithAnyStartsAndAMinimumLength) {
   }
 }
 
+// The byte lookup of a table finds the same ORFs, in every frame and mode.
+TEST(OrfFinder, FindsTheSameOrfsThroughTheByteLookup) {
+  const auto code = findCode("11");
+  const CodonTable table = resolvingTable(code->symbols, code->starts);
+  const CodonTable fast = withByteCodons(table);
+  std::mt19937 random(4);
+  const std::string_view letters = "ATGCATGCTAGNRYatgcu-";
+  for (int round = 0; round < 100; ++round) {
+    std::string sequence(random() % 400, 'A');
+    for (char& c : sequence) c = letters[random() % letters.size()];
+    for (int frame : kAllFrames)
+      for (OrfMode mode : {OrfMode::All, OrfMode::Largest})
+        EXPECT_EQ(find(sequence, fast, frame, mode, 2), find(sequence, table, frame, mode, 2)) << sequence << ' ' << frame;
+  }
+}
+
 }  // namespace
 }  // namespace bxl::orf

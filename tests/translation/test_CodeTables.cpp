@@ -182,5 +182,32 @@ TEST(ReverseFrames, ReadTheReverseComplementFromItsFirstSecondAndThirdBase) {
   }
 }
 
+// The byte lookup reads every letter, and every character that is none, as
+// the table does, on both strands and up to the text's last byte.
+TEST(ByteCodons, ReadWhatTheTableReads) {
+  const NcbiTable& ncbi = *findNcbiTable(11);
+  const CodonTable table = resolvingTable(ncbi.aminoAcids, startCodons(ncbi));
+  const CodonTable fast = withByteCodons(table);
+  ASSERT_TRUE(fast.byteCodons);
+  std::mt19937 random(9);
+  const std::string_view letters = "ACGTUacgtuRYSWKMBDHVNn-.*X \xB7";
+  for (int round = 0; round < 200; ++round) {
+    std::string sequence(random() % 60, 'A');
+    for (char& c : sequence) c = letters[random() % letters.size()];
+    for (int frame : kAllFrames) {
+      const std::size_t codons = codonsInFrame(sequence.size(), frame);
+      std::string slow(codons, '?'), quick(codons, '?');
+      translateCodons(sequence, table, frame, 0, codons, slow.data());
+      translateCodons(sequence, fast, frame, 0, codons, quick.data());
+      EXPECT_EQ(quick, slow) << sequence << " frame " << frame;
+    }
+    for (int codon = 0; codon < 3 && sequence.size() >= 3; ++codon) {
+      const auto* p = reinterpret_cast<const unsigned char*>(sequence.data());
+      EXPECT_EQ(ByteCodons::flags(fast.byteCodons->forward[ByteCodons::key(p)]), table.flags[table.forward(p)]) << sequence;
+      EXPECT_EQ(ByteCodons::flags(fast.byteCodons->reverse[ByteCodons::key(p)]), table.flags[table.reverse(p)]) << sequence;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace bxl
