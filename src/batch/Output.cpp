@@ -87,9 +87,12 @@ bool ascii8(const char* bytes) {
 // How many bytes of a text lie beyond ASCII.
 std::size_t beyondAscii(std::string_view text) {
   std::size_t count = 0, i = 0;
-  for (; i + 8 <= text.size(); i += 8)
-    if (!ascii8(text.data() + i))
-      for (std::size_t j = i; j < i + 8; ++j) count += static_cast<unsigned char>(text[j]) >> 7;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + i, 8);
+    // The high bits as ones in each byte, summed into the top byte by the multiplication.
+    count += (((word >> 7) & 0x0101010101010101ull) * 0x0101010101010101ull) >> 56;
+  }
   for (; i < text.size(); ++i) count += static_cast<unsigned char>(text[i]) >> 7;
   return count;
 }
