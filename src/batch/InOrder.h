@@ -18,17 +18,18 @@ inline unsigned workerThreads() {
   return n == 0 ? 1 : (n > 8 ? 8 : n);
 }
 
-// make(i) for every piece i on `threads` threads; use(text) on the calling
+// make(i) for every piece i on `threads` threads; use(made) on the calling
 // thread for each piece in order. The threads run at most two pieces each
 // ahead of the one being used, which bounds the memory.
 template <typename Make, typename Use>
 void inOrder(std::size_t pieces, unsigned threads, Make make, Use use) {
+  using Made = decltype(make(std::size_t(0)));
   if (threads <= 1 || pieces <= 1) {
     for (std::size_t i = 0; i < pieces; ++i) use(make(i));
     return;
   }
   const std::size_t window = 2 * std::size_t(threads);
-  std::vector<std::optional<std::string>> ready(window);  // piece i waits in ready[i % window]
+  std::vector<std::optional<Made>> ready(window);  // piece i waits in ready[i % window]
   std::mutex mutex;
   std::condition_variable changed;
   std::size_t next = 0, used = 0;
@@ -44,7 +45,7 @@ void inOrder(std::size_t pieces, unsigned threads, Make make, Use use) {
         if (stop || next >= pieces) return;
         piece = next++;
       }
-      std::optional<std::string> text;
+      std::optional<Made> text;
       try {
         text = make(piece);
       } catch (...) {
@@ -64,7 +65,7 @@ void inOrder(std::size_t pieces, unsigned threads, Make make, Use use) {
 
   try {
     for (std::size_t i = 0; i < pieces; ++i) {
-      std::string text;
+      Made text;
       {
         std::unique_lock lock(mutex);
         changed.wait(lock, [&] { return stop || ready[i % window].has_value(); });

@@ -123,18 +123,19 @@ struct Spreads {
   }
 };
 
-// Goes on while the bytes are ASCII or U+00A0 to U+00FF; returns where it
-// stopped (at a group holding another byte, or fewer than eight left).
+// Goes on while the bytes are ASCII or U+00A0 to U+00FF, sixteen at a time;
+// returns where it stopped (at sixteen bytes holding another byte, or fewer
+// than sixteen left).
 __attribute__((target("ssse3"))) const unsigned char* spreadLatin1(const unsigned char* in,
                                                                     const unsigned char* end, char*& out) {
   static const Spreads spreads;
   const __m128i high = _mm_set1_epi8(char(0x80)), below = _mm_set1_epi8(0x20);
-  for (; end - in >= 8; in += 8) {
-    const __m128i bytes = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(in));
-    const int pattern = _mm_movemask_epi8(bytes) & 0xFF;
+  for (; end - in >= 16; in += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in));
+    const int pattern = _mm_movemask_epi8(bytes);
     if (pattern == 0) {
-      std::memcpy(out, in, 8);
-      out += 8;
+      std::memcpy(out, in, 16);
+      out += 16;
       continue;
     }
     // 0x80 to 0x9F are the code page's own characters (the euro sign...).
@@ -144,11 +145,18 @@ __attribute__((target("ssse3"))) const unsigned char* spreadLatin1(const unsigne
     const __m128i first = _mm_add_epi8(_mm_set1_epi8(char(0xC2)),
                                        _mm_min_epu8(_mm_and_si128(bytes, _mm_set1_epi8(0x40)), _mm_set1_epi8(1)));
     const __m128i singles = _mm_or_si128(_mm_and_si128(beyond, second), _mm_andnot_si128(beyond, bytes));
-    const __m128i spread = _mm_shuffle_epi8(
+    // Each half of eight: its singles in the low lanes, their first bytes in the high ones.
+    const int low = pattern & 0xFF, upper = pattern >> 8;
+    const __m128i lowSpread = _mm_shuffle_epi8(
         _mm_unpacklo_epi64(singles, first),
-        _mm_load_si128(reinterpret_cast<const __m128i*>(spreads.shuffles[std::size_t(pattern)].data())));
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), spread);
-    out += spreads.lengths[std::size_t(pattern)];
+        _mm_load_si128(reinterpret_cast<const __m128i*>(spreads.shuffles[std::size_t(low)].data())));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lowSpread);
+    out += spreads.lengths[std::size_t(low)];
+    const __m128i upperSpread = _mm_shuffle_epi8(
+        _mm_unpackhi_epi64(singles, first),
+        _mm_load_si128(reinterpret_cast<const __m128i*>(spreads.shuffles[std::size_t(upper)].data())));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), upperSpread);
+    out += spreads.lengths[std::size_t(upper)];
   }
   return in;
 }
@@ -156,16 +164,12 @@ __attribute__((target("ssse3"))) const unsigned char* spreadLatin1(const unsigne
 
 }  // namespace
 
-void appendUtf8(std::string& out, std::string_view text) {
+char* writeUtf8(char* o, std::string_view text) {
   static const Utf8Table table;
-  // A character beyond ASCII takes two bytes, or three for the few beyond
-  // U+07FF (the euro sign, curly quotes): room for three each, and sixteen
-  // spare bytes for the whole words written at the end.
-  const std::size_t start = out.size();
-  out.resize(start + text.size() + 2 * beyondAscii(text) + 16);
-  char* o = out.data() + start;
   const auto* in = reinterpret_cast<const unsigned char*>(text.data());
   const auto* const end = in + text.size();
+  // Each character goes out as a word of four bytes, the spread as sixteen:
+  // the room asked for leaves the spare bytes they need.
   const auto put = [&](unsigned char b) {
     std::memcpy(o, &table.bytes[b], 4);
     o += table.lengths[b];
@@ -192,7 +196,15 @@ void appendUtf8(std::string& out, std::string_view text) {
     in += 8;
   }
   while (in != end) put(*in++);
-  out.resize(std::size_t(o - out.data()));
+  return o;
+}
+
+void appendUtf8(std::string& out, std::string_view text) {
+  // A character beyond ASCII takes two bytes, or three for the few beyond
+  // U+07FF (the euro sign, curly quotes): room for three each, and the spare bytes.
+  const std::size_t start = out.size();
+  out.resize(start + text.size() + 2 * beyondAscii(text) + 16);
+  out.resize(std::size_t(writeUtf8(out.data() + start, text) - out.data()));
 }
 
 std::string utf8(std::string_view text) {

@@ -3,6 +3,7 @@
 // strings in the tests; texts go out in UTF-8.
 #include <chrono>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,23 @@ class StringOutput final : public Output {
 
 // Appends the UTF-8 form of an 8-bit (Windows-1252) text.
 void appendUtf8(std::string& out, std::string_view text);
+// The same written at `out`, which has room for 3 x size + 16 bytes; returns the end.
+char* writeUtf8(char* out, std::string_view text);
+
+// Bytes made for the output on a worker thread, without the zero-filling
+// that growing a string does first.
+class Piece {
+ public:
+  Piece() = default;
+  explicit Piece(std::size_t room) : bytes_(std::make_unique_for_overwrite<char[]>(room)) {}
+  char* data() { return bytes_.get(); }
+  void end(const char* at) { size_ = std::size_t(at - bytes_.get()); }
+  std::string_view text() const { return {bytes_.get(), size_}; }
+
+ private:
+  std::unique_ptr<char[]> bytes_;
+  std::size_t size_ = 0;
+};
 std::string utf8(std::string_view text);
 std::string utf8(std::string&& text);  // no copy for a text all ASCII
 

@@ -17,12 +17,13 @@ constexpr std::size_t kFastaWidth = 60;
 // The nucleotide line as the main window shows it: upper case; its standard
 // all-frames display shows RNA as DNA, the mitochondrial and one-frame
 // displays keep its U. Every other letter stays in its place, so the line
-// stays under the frames.
-std::array<char, 256> nucleotideLineBytes(bool rnaAsDna) {
-  std::array<char, 256> bytes{};
-  for (int c = 0; c < 256; ++c) bytes[std::size_t(c)] = char(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-  if (rnaAsDna) bytes['U'] = bytes['u'] = 'T';
-  return bytes;
+// stays under the frames. Written without a table, so it runs many bytes at once.
+void writeNucleotideLine(std::string_view bases, bool rnaAsDna, char* out) {
+  for (std::size_t i = 0; i < bases.size(); ++i) {
+    char c = bases[i];
+    c = c >= 'a' && c <= 'z' ? char(c - ('a' - 'A')) : c;
+    out[i] = rnaAsDna && c == 'U' ? 'T' : c;
+  }
 }
 
 // The line of reverse frame -k under bases [from, to) of the sequence: each
@@ -51,23 +52,24 @@ std::string reverseFrameLine(std::string_view sequence, const PreparedCode& code
   return line;
 }
 
-// The blocks [first, end) of a record's display, in UTF-8.
-std::string displayPiece(std::string_view sequence, const PreparedCode& code, const TranslateSettings& settings,
-                         Numbering numbering, std::size_t firstBlock, std::size_t endBlock) {
+// The blocks [first, end) of a record's display, in UTF-8. The buffers of the
+// text in the code page are the thread's own and serve every piece it makes.
+Piece displayPiece(std::string_view sequence, const PreparedCode& code, const TranslateSettings& settings,
+                   Numbering numbering, std::size_t firstBlock, std::size_t endBlock) {
+  thread_local std::string nucleotides, text;
+  thread_local FrameStrings forward;
   const std::size_t length = sequence.size();
   const std::size_t from = std::min(length, firstBlock * kBlockWidth), to = std::min(length, endBlock * kBlockWidth);
 
-  static const std::array<char, 256> dnaBytes = nucleotideLineBytes(true), rnaBytes = nucleotideLineBytes(false);
   const bool oneFrame = settings.frames.size() == 1 && settings.frames[0] > 0;
-  const auto& bytes = code.code.cells == &kStandardCells && !oneFrame ? dnaBytes : rnaBytes;
-  std::string nucleotides(to - from, ' ');
-  for (std::size_t i = from; i < to; ++i) nucleotides[i - from] = bytes[static_cast<unsigned char>(sequence[i])];
+  nucleotides.resize(to - from);
+  writeNucleotideLine(sequence.substr(from, to - from), code.code.cells == &kStandardCells && !oneFrame,
+                      nucleotides.data());
 
   // The forward frames of the bases from one codon before the piece (its first
   // base is a multiple of three, so the frames keep their phase) to two after
   // it: the cells at the piece's edges are whole, and at the ends of the
   // sequence the frames end as the window's do.
-  FrameStrings forward;
   const std::size_t start = from >= 3 ? from - 3 : 0;
   if (std::any_of(settings.frames.begin(), settings.frames.end(), [](int f) { return f > 0; })) {
     code.cells->translate(sequence.substr(start, std::min(length, to + 2) - start), forward);
@@ -79,17 +81,22 @@ std::string displayPiece(std::string_view sequence, const PreparedCode& code, co
   reverse.reserve(settings.frames.size());
   for (int frame : settings.frames) {
     if (frame > 0) {
-      const std::string& text = forward[std::size_t(frame - 1)];
       // Whole blocks of it: a frame's fillers may reach beyond a sequence of one or two bases.
-      lines.push_back(std::string_view(text).substr(std::min(text.size(), from - start), endBlock * kBlockWidth - from));
+      const std::string& f = forward[std::size_t(frame - 1)];
+      lines.push_back(std::string_view(f).substr(std::min(f.size(), from - start), endBlock * kBlockWidth - from));
     } else {
       reverse.push_back(reverseFrameLine(sequence, code, -frame, from, to, settings.threeLetter));
       lines.push_back(reverse.back());
     }
   }
-  std::string text;
-  appendDisplayBlocks({length, numbering, nucleotides, lines}, firstBlock, endBlock, text);
-  return utf8(text);
+  const DisplayBlocks blocks{length, numbering, nucleotides, lines};
+  const std::size_t room = displayBlocksRoom(blocks, firstBlock, endBlock);
+  if (text.size() < room) text.resize(room);
+  const std::string_view written(text.data(),
+                                 std::size_t(writeDisplayBlocks(blocks, firstBlock, endBlock, text.data()) - text.data()));
+  Piece piece(3 * written.size() + 16);
+  piece.end(writeUtf8(piece.data(), written));
+  return piece;
 }
 
 void writeRecordDisplay(const SequenceRecord& record, const PreparedCode& code, const TranslateSettings& settings, Run& run) {
@@ -108,7 +115,7 @@ void writeRecordDisplay(const SequenceRecord& record, const PreparedCode& code, 
         return displayPiece(record.sequence, code, settings, numbering, piece * blocksPerPiece,
                             std::min(blocks, (piece + 1) * blocksPerPiece));
       },
-      [&](std::string&& text) { run.out.write(text); });
+      [&](Piece&& piece) { run.out.write(piece.text()); });
 }
 
 // ---- Proteins --------------------------------------------------------------

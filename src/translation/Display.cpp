@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 
 #include "sequence/ClaseSecuencia.h"
 
@@ -72,30 +73,35 @@ std::size_t displayBlockCount(std::size_t length) {
   return std::max<std::size_t>(1, (length + kBlockWidth - 1) / kBlockWidth);
 }
 
-void appendDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::size_t endBlock, std::string& out,
-                         std::vector<std::size_t>* lineStarts) {
+std::size_t displayBlocksRoom(const DisplayBlocks& d, std::size_t firstBlock, std::size_t endBlock) {
+  endBlock = std::min(endBlock, displayBlockCount(d.length));
+  if (firstBlock >= endBlock) return 0;
+  const std::size_t linesPerBlock = 4 + d.frames.size();
+  return (endBlock - firstBlock) * (widestNumberLine(endBlock * kBlockWidth) + 1 + (linesPerBlock - 1) * (kBlockWidth + 1));
+}
+
+char* writeDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::size_t endBlock, char* at,
+                         const char* base, std::vector<std::size_t>* lineStarts) {
   const std::size_t blocks = displayBlockCount(d.length);
   endBlock = std::min(endBlock, blocks);
-  if (firstBlock >= endBlock) return;
+  if (firstBlock >= endBlock) return at;
   // The ruler of the whole line, Regla(length + 1), repeats every ten columns: the
   // ruler of the last two blocks alone has the same end and gives every slice.
   const std::size_t rulerShift = blocks > 2 ? (blocks - 2) * kBlockWidth : 0;
   const std::string ruler = ClaseSecuencia().Regla(std::int32_t(d.length + 1 - rulerShift));
-  const std::size_t linesPerBlock = 4 + d.frames.size();
-  if (lineStarts) lineStarts->reserve(lineStarts->size() + (endBlock - firstBlock) * linesPerBlock);
+  if (lineStarts) lineStarts->reserve(lineStarts->size() + (endBlock - firstBlock) * (4 + d.frames.size()));
 
-  // Written through a cursor into room for the widest blocks, then trimmed:
-  // a genome's display is millions of short lines.
-  const std::size_t begin = out.size();
-  const std::size_t numbers = widestNumberLine(endBlock * kBlockWidth);
-  out.resize(begin + (endBlock - firstBlock) * (numbers + 1 + (linesPerBlock - 1) * (kBlockWidth + 1)));
-  char* const base = out.data();
-  char* at = base + begin;
+  // Written through a cursor: a genome's display is millions of short lines.
   const auto line = [&] {
     if (lineStarts) lineStarts->push_back(std::size_t(at - base));
   };
   const auto slice = [&](std::string_view text) {
-    at = std::copy(text.begin(), text.end(), at);
+    // Most slices are whole: a copy of known length is a few moves.
+    if (text.size() == kBlockWidth)
+      std::memcpy(at, text.data(), kBlockWidth);
+    else
+      std::copy(text.begin(), text.end(), at);
+    at += text.size();
     *at++ = '\n';
   };
   const std::size_t first = firstBlock * kBlockWidth;
@@ -115,7 +121,16 @@ void appendDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::si
     line();
     slice(" ");
   }
-  out.resize(std::size_t(at - base));
+  return at;
+}
+
+void appendDisplayBlocks(const DisplayBlocks& d, std::size_t firstBlock, std::size_t endBlock, std::string& out,
+                         std::vector<std::size_t>* lineStarts) {
+  // Room for the widest blocks, then trimmed.
+  const std::size_t begin = out.size();
+  out.resize(begin + displayBlocksRoom(d, firstBlock, endBlock));
+  const char* end = writeDisplayBlocks(d, firstBlock, endBlock, out.data() + begin, out.data(), lineStarts);
+  out.resize(std::size_t(end - out.data()));
 }
 
 Display writeDisplay(DisplayKind kind, std::string_view nucleotides, const FrameTexts& frames) {

@@ -68,6 +68,11 @@ std::size_t displayBlockCount(std::size_t length);
 // `lineStarts`, the offset in `out` of every line appended.
 void appendDisplayBlocks(const DisplayBlocks& blocks, std::size_t firstBlock, std::size_t endBlock,
                          std::string& out, std::vector<std::size_t>* lineStarts = nullptr);
+// The same written at `at`, which has room for displayBlocksRoom bytes;
+// returns the end. Line starts are offsets from `base`.
+std::size_t displayBlocksRoom(const DisplayBlocks& blocks, std::size_t firstBlock, std::size_t endBlock);
+char* writeDisplayBlocks(const DisplayBlocks& blocks, std::size_t firstBlock, std::size_t endBlock, char* at,
+                         const char* base = nullptr, std::vector<std::size_t>* lineStarts = nullptr);
 
 // The number line of the block starting after `offset` positions of a nucleotide
 // line of `length` bases. Each number ends in the column of its position; from ten
