@@ -188,6 +188,7 @@ class ReadAhead {
       Chunk chunk{{}, raw.size()};
       if (problem.empty()) {
         const std::string_view text = decoder.decode(raw, !more);
+        if (text.find('\0') != std::string_view::npos) problem = path_ + ": not a text file";
         if (text.data() == raw.data() && text.size() == raw.size())
           chunk.text.swap(raw);  // taken as it is: no copy
         else
@@ -275,10 +276,6 @@ InputResult readInput(std::string_view path, int stdinFd, Progress& progress,
   std::size_t bytes = 0;
   while (input.next(text, bytes, result.problem)) {
     progress.read(bytes);
-    if (text.find('\0') != std::string::npos) {
-      result.problem = std::string(path) + ": not a text file";
-      return result;
-    }
     reader.feed(text);
     take();
   }

@@ -127,36 +127,36 @@ struct ProteinPiece {
   bool opens, closes;  // the frame's first and last piece
 };
 
-std::string proteinPiece(const SequenceRecord& record, const PreparedCode& code, const TranslateSettings& settings,
-                         const ProteinPiece& piece) {
+Piece proteinPiece(const SequenceRecord& record, const PreparedCode& code, const TranslateSettings& settings,
+                   const ProteinPiece& piece) {
+  thread_local std::string symbols;
+  if (symbols.size() < piece.count) symbols.resize(piece.count);
+  translateCodons(record.sequence, code.table, piece.frame, piece.first, piece.count, symbols.data());
+
   const bool fasta = settings.format == TranslateFormat::Fasta;
-  std::string text;
+  std::string head;
   if (piece.opens)
-    text = utf8((fasta ? ">" + record.name + "_frame_" : record.name + "\t") + std::to_string(piece.frame) +
+    head = utf8((fasta ? ">" + record.name + "_frame_" : record.name + "\t") + std::to_string(piece.frame) +
                 (fasta ? "\n" : "\t"));
   // FASTA lines end after every kFastaWidth amino acids of the frame; pieces
   // start at such ends.
   const std::size_t width = settings.threeLetter ? 3 : 1;
   const std::size_t lineEnds = fasta ? (piece.count + kFastaWidth - 1) / kFastaWidth : 0;
-  const std::size_t head = text.size();
-  text.resize(head + piece.count * width + lineEnds + (piece.closes && !fasta ? 1 : 0));
-  char* out = text.data() + head;
-  std::string symbols;
+  Piece made(head.size() + piece.count * width + lineEnds + 1);
+  char* out = std::copy(head.begin(), head.end(), made.data());
   for (std::size_t done = 0; done < piece.count;) {
     const std::size_t n = fasta ? std::min(kFastaWidth, piece.count - done) : piece.count;
     if (settings.threeLetter) {
-      symbols.resize(n);
-      translateCodons(record.sequence, code.table, piece.frame, piece.first + done, n, symbols.data());
-      for (char symbol : symbols) out = std::copy_n(threeLetterName(symbol).data(), 3, out);
+      for (std::size_t i = done; i < done + n; ++i) out = std::copy_n(threeLetterName(symbols[i]).data(), 3, out);
     } else {
-      translateCodons(record.sequence, code.table, piece.frame, piece.first + done, n, out);
-      out += n;
+      out = std::copy_n(symbols.data() + done, n, out);
     }
     done += n;
     if (fasta) *out++ = '\n';
   }
   if (piece.closes && !fasta) *out++ = '\n';
-  return text;
+  made.end(out);
+  return made;
 }
 
 void writeProteins(const SequenceRecord& record, const PreparedCode& code, const TranslateSettings& settings, Run& run) {
@@ -171,7 +171,7 @@ void writeProteins(const SequenceRecord& record, const PreparedCode& code, const
   // An empty protein leaves its FASTA record with no sequence line.
   inOrder(
       pieces.size(), run.threads, [&](std::size_t i) { return proteinPiece(record, code, settings, pieces[i]); },
-      [&](std::string&& text) { run.out.write(text); });
+      [&](Piece&& piece) { run.out.write(piece.text()); });
 }
 
 }  // namespace
