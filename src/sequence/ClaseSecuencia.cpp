@@ -3,20 +3,27 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <utility>
 
 #include "sequence/Ansi.h"
 
 namespace bxl {
 namespace {
 
-bool isLayoutCharacter(char c) {
-  switch (c) {
-    case ' ': case '\r': case '\n': case '\t': case '\v': case '|': case '\0': case kMiddleDot:
-      return true;
-    default:
-      return c >= '0' && c <= '9';
-  }
+// Byte tables: genome-sized texts go through these tests a byte at a time.
+using ByteSet = std::array<bool, 256>;
+
+constexpr ByteSet byteSet(std::string_view bytes) {
+  ByteSet set{};
+  for (char c : bytes) set[static_cast<unsigned char>(c)] = true;
+  return set;
 }
+
+constexpr ByteSet kLayout = byteSet(std::string_view(" \r\n\t\v|\0\xB7" "0123456789", 18));
+constexpr ByteSet kNucleotideLetters = byteSet("ACGTUacgtu");
+constexpr ByteSet kOneLetterProtein = byteSet("ACDEFGHIKLMNPQRSTVWY*");
+
+bool isLayoutCharacter(char c) { return kLayout[static_cast<unsigned char>(c)]; }
 
 struct CellName {
   char letter;
@@ -32,15 +39,7 @@ constexpr std::array<CellName, 21> kCellNames = {{
     {'E', "Glu"}, {'G', "Gly"}, {'*', "***"},
 }};
 
-bool isNucleotideLetter(char c) {
-  switch (c) {
-    case 'A': case 'C': case 'G': case 'T': case 'U':
-    case 'a': case 'c': case 'g': case 't': case 'u':
-      return true;
-    default:
-      return false;
-  }
-}
+bool isNucleotideLetter(char c) { return kNucleotideLetters[static_cast<unsigned char>(c)]; }
 
 // Counters of the leading run of nucleotide letters.
 struct NucleotideScan {
@@ -58,9 +57,7 @@ NucleotideScan scanNucleotides(std::string_view text) {
   return n;
 }
 
-bool isOneLetterProtein(char c) {
-  return std::string_view("ACDEFGHIKLMNPQRSTVWY*").find(c) != std::string_view::npos;
-}
+bool isOneLetterProtein(char c) { return kOneLetterProtein[static_cast<unsigned char>(c)]; }
 
 constexpr std::array<std::string_view, 21> kThreeLetterWords = {
     "***", "Lys", "Gly", "Met", "Leu", "Phe", "Ser", "Tyr", "Trp", "Pro", "His",
@@ -88,19 +85,17 @@ std::string ClaseSecuencia::LimpiarTexto(std::string_view text) const {
 }
 
 std::string ClaseSecuencia::FiltrarNucleotidos(std::string_view text) {
-  Texto = LimpiarTexto(ansiUpper(std::string(text)));
+  // Upper-cased and cleaned in one pass (upper-casing makes no layout
+  // character and unmakes none), then filtered.
+  Texto.clear();
+  Texto.reserve(text.size());
+  for (char c : text)
+    if (!isLayoutCharacter(c)) Texto.push_back(ansiUpper(c));
   std::string result;
   result.reserve(Texto.size());
-  for (char c : Texto) {
-    switch (c) {
-      case 'A': case 'C': case 'G': case 'T': case 'U':
-      case 'a': case 'c': case 'g': case 't': case 'u':
-        result.push_back(c);
-        break;
-      default:
-        break;
-    }
-  }
+  for (char c : Texto)
+    if (isNucleotideLetter(c)) result.push_back(c);
+  result.shrink_to_fit();
   Caso = 'N';
   return result;
 }
@@ -135,7 +130,10 @@ std::string ClaseSecuencia::Regla(std::int32_t count) const {
 void ClaseSecuencia::Clasificar(std::string_view text) {
   Barra = text.find('|') != std::string_view::npos ? 'P' : 'O';
   Punto = text.find(kMiddleDot) != std::string_view::npos ? 'D' : 'L';
-  const std::string cleaned = LimpiarTexto(text);
+  // A text without layout characters (a genome as opened) is classified where it is.
+  const bool clean = std::none_of(text.begin(), text.end(), isLayoutCharacter);
+  const std::string cleanedCopy = clean ? std::string() : LimpiarTexto(text);
+  const std::string_view cleaned = clean ? text : std::string_view(cleanedCopy);
   const std::size_t length = cleaned.size();
   Longitud = std::int32_t(length);
   Tipo = 'X';
@@ -177,19 +175,21 @@ std::string ClaseSecuencia::ARNaADN(std::string_view text) {
 
 std::string ClaseSecuencia::Complementar(std::string_view text) {
   const bool lower = Caso == 'm';
-  std::string paired;
-  paired.reserve(text.size());
-  for (char c : text) {
-    char pair = 0;
-    switch (c) {
-      case 'A': case 'a': pair = 'T'; break;
-      case 'T': case 't': pair = 'A'; break;
-      case 'G': case 'g': pair = 'C'; break;
-      case 'C': case 'c': pair = 'G'; break;
-      default: continue;
-    }
-    paired.push_back(lower ? char(pair + ('a' - 'A')) : pair);
+  // The paired base of every byte, 0 for a byte that is dropped.
+  std::array<char, 256> pairs{};
+  static constexpr std::pair<char, char> kPairs[] = {{'A', 'T'}, {'T', 'A'}, {'G', 'C'}, {'C', 'G'}};
+  for (const auto& [base, pair] : kPairs) {
+    const char out = lower ? char(pair + ('a' - 'A')) : pair;
+    pairs[static_cast<unsigned char>(base)] = pairs[static_cast<unsigned char>(base + ('a' - 'A'))] = out;
   }
+  std::string paired(text.size(), '\0');
+  char* to = paired.data();
+  for (char c : text) {
+    *to = pairs[static_cast<unsigned char>(c)];
+    to += *to != 0;
+  }
+  paired.resize(std::size_t(to - paired.data()));
+  paired.shrink_to_fit();
   Longitud = std::int32_t(std::min<std::size_t>(text.size(), INT32_MAX));
   Complemento = 'C';
   return paired;

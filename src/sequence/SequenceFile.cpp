@@ -10,7 +10,6 @@
 #include <memory>
 #include <optional>
 
-#include "sequence/LineEnds.h"
 #include "sequence/TextEncoding.h"
 
 namespace bxl {
@@ -30,28 +29,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 bool endsWithBxl(std::string_view name) {
   constexpr std::string_view suffix = ".bxl";
   return name.size() >= suffix.size() && equalsIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
-}
-
-// A line break is CR LF, LF or a lone CR; a break at the very end opens no
-// further line.
-std::vector<std::string> splitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
-  LineEnds lineEnds(text);
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const std::size_t end = lineEnds.next(begin);
-    lines.emplace_back(text.substr(begin, end - begin));
-    if (end == text.size()) break;
-    begin = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-  }
-  return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
-  std::string text;
-  for (std::size_t i = from; i < to; ++i) text += lines[i];
-  return text;
 }
 
 bool isFontMarker(std::string_view line) { return equalsIgnoringCase(line, "font"); }
@@ -146,7 +123,7 @@ std::vector<StyleRun> runsOf(const std::vector<TextStyle>& styles) {
 }
 
 void readDocument(SequenceFile& file) {
-  const std::vector<std::string>& lines = file.lines;
+  const LineList& lines = file.lines;
   if (lines.size() <= kTypeLine) {
     file.kind = SequenceFile::Kind::Refused;
     file.problem = SequenceFile::Problem::TooFewLines;
@@ -156,10 +133,10 @@ void readDocument(SequenceFile& file) {
     file.kind = SequenceFile::Kind::Protein;
     return;
   }
-  const auto marker = std::find_if(lines.begin(), lines.end(), isFontMarker);
-  const auto textEnd = std::size_t(marker - lines.begin());
-  file.text = joinLines(lines, kHeaderLines, textEnd);
-  if (marker == lines.end()) return;
+  std::size_t textEnd = 0;
+  while (textEnd < lines.size() && !isFontMarker(lines[textEnd])) ++textEnd;
+  file.text = lines.joined(kHeaderLines, textEnd);
+  if (textEnd == lines.size()) return;
   if (textEnd + 1 == lines.size()) {
     // A marker with nothing after it is not kept among the file's lines.
     file.lines.pop_back();
@@ -171,7 +148,7 @@ void readDocument(SequenceFile& file) {
     if (!record) {
       file.problem = SequenceFile::Problem::BadRecord;
       file.badRecordLine = i + 1;
-      file.badRecord = lines[i];
+      file.badRecord = std::string(lines[i]);
       break;
     }
     apply(*record, styles);
@@ -199,9 +176,9 @@ void readPlainText(SequenceFile& file, std::string_view text) {
     refuseAsEmpty(file);
     return;
   }
-  file.lines = splitLines(text);
+  file.lines = LineList(text);
   if (records.format == RecordFormat::None)
-    file.text = joinLines(file.lines, 0, file.lines.size());
+    file.text = file.lines.joined(0, file.lines.size());
   else
     file.text = std::move(records.first.sequence);
 }
@@ -230,7 +207,7 @@ SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) {
     return file;
   }
   if (endsWithBxl(name)) {
-    file.lines = splitLines(text);
+    file.lines = LineList(text);
     readDocument(file);
   } else {
     readPlainText(file, text);

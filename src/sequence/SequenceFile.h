@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sequence/LineList.h"
 #include "sequence/Records.h"
 
 namespace bxl {
@@ -64,7 +65,7 @@ struct SequenceFile {
 
   Kind kind = Kind::Sequence;
   Problem problem = Problem::None;
-  std::vector<std::string> lines;  // the file's lines, as the list box keeps them
+  LineList lines;                  // the file's lines, as the list box keeps them
   std::string text;                // the sequence for the editor, without line ends
   // Disjoint, in order, each with the whole style of its characters; the
   // characters outside every run stay plain black.

@@ -21,9 +21,8 @@ const CodeRule kRules[] = {
     {kMouseMitochondrialCode, false},
 };
 
-}  // namespace
-
-Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+// The chain up to the frames; the display follows from the state.
+void translateChain(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
   const CodeRule& rule = kRules[static_cast<std::size_t>(code)];
   if (rule.translatesWorkingSequence) {
     state.SecuenciaTrabajo = prepareWorkingSequence(text);
@@ -33,7 +32,18 @@ Display translateText(TranslationState& state, std::string_view text, Translatio
   }
   if (letters == LetterMode::Three)
     for (std::string& frame : state.frames) convertToThreeLetter(frame);
+}
+
+}  // namespace
+
+Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+  translateChain(state, text, code, letters);
   return writeAllFramesDisplay(state);
+}
+
+DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+  translateChain(state, text, code, letters);
+  return allFramesLayout(state);
 }
 
 void translateWorkingSequence(TranslationState& state) {
@@ -43,6 +53,10 @@ void translateWorkingSequence(TranslationState& state) {
 Display writeAllFramesDisplay(TranslationState& state) {
   const std::string nucleotides = state.DatosSecuencia.FiltrarNucleotidos(state.SecuenciaTrabajo);
   return writeDisplay(DisplayKind::AllFrames, nucleotides, state.frames);
+}
+
+DisplayLayout allFramesLayout(TranslationState& state) {
+  return DisplayLayout(DisplayKind::AllFrames, state.DatosSecuencia.FiltrarNucleotidos(state.SecuenciaTrabajo), state.frames);
 }
 
 }  // namespace bxl
