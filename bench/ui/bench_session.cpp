@@ -138,6 +138,14 @@ int main(int argc, char** argv) {
   run("1 letter code again", click("Btn1LetterCode"));
 
   const long long peakKb = statusKilobytes("VmHWM:");
+  long long hugeKb = 0;
+  {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line))
+      if (line.rfind("AnonHugePages:", 0) == 0) hugeKb = std::atoll(line.c_str() + 14);
+  }
+  std::printf("in huge pages at the end: %lld MiB\n", hugeKb / 1024);
   std::printf("all commands %.0f ms (processor %.0f ms); peak resident %lld MiB = %.1f bytes a base (%.1f above the start)\n",
               total, totalCpu, peakKb / 1024, double(peakKb) * 1024 / double(bases), double(peakKb - startKb) * 1024 / double(bases));
   return 0;

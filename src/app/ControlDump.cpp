@@ -90,6 +90,8 @@ void dumpWidget(Lines& out, QWidget* w) {
   }
   if (auto* list = qobject_cast<QListWidget*>(w))
     for (int i = 0; i < list->count(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(list->item(i)->text()));
+  if (auto* list = qobject_cast<ui::LineListBox*>(w))
+    for (int i = 0; i < list->count(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(list->line(i)));
   if (const QImage image = imageOf(w); !image.isNull())
     out.add(QStringLiteral("size"), QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
 }

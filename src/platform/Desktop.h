@@ -43,6 +43,9 @@ class Desktop {
   virtual void showException(QWidget* parent, const QString& text) = 0;
   // Whether timers run by themselves; scripted runs deliver ticks explicitly.
   virtual bool timersRun() const { return true; }
+  // The wait cursor, on while a command works (calls nest); a dialog shown
+  // meanwhile keeps the ordinary cursor.
+  virtual void setBusy(bool busy) { (void)busy; }
 };
 
 // The desktop set at start-up; throws std::logic_error when none was set.

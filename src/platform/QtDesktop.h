@@ -24,6 +24,7 @@ class QtDesktop : public Desktop {
   void setClipboardImage(const QImage& image) override;
   void openUrl(const QString& url) override;
   void showException(QWidget* parent, const QString& text) override;
+  void setBusy(bool busy) override;
 
  private:
   QPrinter& printer();

@@ -23,8 +23,8 @@ void RichEdit::pasteFromClipboard() { replaceSelection(desktop().clipboardText()
 
 std::string RichEdit::ansiText() const {
   std::string plain = ansiPlainText();
+  if (plain.find('\n') == std::string::npos) return plain;
   const auto ends = std::count(plain.begin(), plain.end(), '\n');
-  if (ends == 0) return plain;
   std::string out;
   out.reserve(plain.size() + std::size_t(ends));
   for (char c : plain) {

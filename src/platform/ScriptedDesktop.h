@@ -35,6 +35,10 @@ class ScriptedDesktop : public Desktop {
   void openUrl(const QString& url) override;
   void showException(QWidget* parent, const QString& text) override;
   bool timersRun() const override { return false; }
+  void setBusy(bool busy) override;
+  // Whether the wait cursor is on now, and how many times it came on.
+  bool busy() const { return busyDepth_ > 0; }
+  int busyPeriods() const { return busyPeriods_; }
 
  private:
   struct Queued {
@@ -54,6 +58,8 @@ class ScriptedDesktop : public Desktop {
   QString clipboardText_;
   QImage clipboardImage_;
   bool clipboardHoldsImage_ = false;
+  int busyDepth_ = 0;
+  int busyPeriods_ = 0;
 };
 
 }  // namespace bxl::platform

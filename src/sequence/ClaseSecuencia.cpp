@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstdint>
 #include <utility>
 
 #include "sequence/Ansi.h"
@@ -41,23 +42,94 @@ constexpr std::array<CellName, 21> kCellNames = {{
 
 bool isNucleotideLetter(char c) { return kNucleotideLetters[static_cast<unsigned char>(c)]; }
 
-// Counters of the leading run of nucleotide letters.
-struct NucleotideScan {
-  std::size_t all = 0, upper = 0, lower = 0, dna = 0, rna = 0;
+// What the classification asks of a byte, as bits.
+enum : std::uint8_t { kIsLayout = 1, kIsNucleotide = 2, kIsLowerNucleotide = 4, kIsRna = 8, kIsProtein = 16 };
+
+constexpr std::array<std::uint8_t, 256> kClasses = [] {
+  std::array<std::uint8_t, 256> classes{};
+  for (int b = 0; b < 256; ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    std::uint8_t k = 0;
+    if (kLayout[c]) k |= kIsLayout;
+    if (kNucleotideLetters[c]) k |= kIsNucleotide;
+    if (kNucleotideLetters[c] && c >= 'a') k |= kIsLowerNucleotide;
+    if (c == 'U' || c == 'u') k |= kIsRna;
+    if (kOneLetterProtein[c]) k |= kIsProtein;
+    classes[c] = k;
+  }
+  return classes;
+}();
+
+// What the classification counts in a text as LimpiarTexto leaves it (its
+// layout characters passed over), in one pass: the leading run of nucleotide
+// letters with its lower-case and RNA letters, and whether every character is
+// a one-letter protein symbol.
+struct Scan {
+  std::size_t length = 0;  // after cleaning
+  std::size_t all = 0, lower = 0, rna = 0;
+  bool oneLetter = true;
+  bool clean = true;  // no layout character
 };
 
-NucleotideScan scanNucleotides(std::string_view text) {
-  NucleotideScan n;
-  for (char c : text) {
-    if (!isNucleotideLetter(c)) break;
-    ++n.all;
-    ++(c >= 'a' ? n.lower : n.upper);
-    ++(c == 'U' || c == 'u' ? n.rna : n.dna);
+// Per byte, counters packed in one word for the stretches where every
+// character is a nucleotide letter (a genome's all through): non-nucleotides
+// (layout included), lower-case letters, RNA letters and letters that are no
+// protein symbols, eight bits each.
+constexpr std::array<std::uint64_t, 256> kPacked = [] {
+  std::array<std::uint64_t, 256> packed{};
+  for (int b = 0; b < 256; ++b) {
+    const std::uint8_t k = kClasses[std::size_t(b)];
+    packed[std::size_t(b)] = std::uint64_t((k & kIsNucleotide) == 0) | std::uint64_t((k & kIsLowerNucleotide) != 0) << 8 |
+                             std::uint64_t((k & kIsRna) != 0) << 16 | std::uint64_t((k & kIsProtein) == 0) << 24;
+  }
+  return packed;
+}();
+
+Scan scan(std::string_view text) {
+  Scan n;
+  // Whole stretches of nucleotide letters are counted 255 bytes at a time;
+  // the first stretch holding anything else is scanned byte by byte from its start.
+  constexpr std::size_t kStretch = 255;
+  std::size_t done = 0;
+  for (; done + kStretch <= text.size(); done += kStretch) {
+    std::uint64_t sum = 0;
+    for (std::size_t i = 0; i < kStretch; ++i) sum += kPacked[static_cast<unsigned char>(text[done + i])];
+    if ((sum & 0xFF) != 0) break;
+    n.length += kStretch;
+    n.all += kStretch;
+    n.lower += (sum >> 8) & 0xFF;
+    n.rna += (sum >> 16) & 0xFF;
+    n.oneLetter &= ((sum >> 24) & 0xFF) == 0;
+  }
+  text.remove_prefix(done);
+  bool inRun = true;
+  for (char ch : text) {
+    const std::uint8_t k = kClasses[static_cast<unsigned char>(ch)];
+    if (k & kIsLayout) {
+      n.clean = false;
+      continue;
+    }
+    ++n.length;
+    n.oneLetter &= (k & kIsProtein) != 0;
+    if (inRun) {
+      inRun = (k & kIsNucleotide) != 0;
+      n.all += inRun;
+      n.lower += (k & kIsLowerNucleotide) != 0;
+      n.rna += (k & kIsRna) != 0;
+    }
   }
   return n;
 }
 
-bool isOneLetterProtein(char c) { return kOneLetterProtein[static_cast<unsigned char>(c)]; }
+// The upper-case form of every byte, as ansiUpper gives it.
+const std::array<char, 256>& upperTable() {
+  static const std::array<char, 256> table = [] {
+    std::array<char, 256> upper{};
+    for (int b = 0; b < 256; ++b) upper[std::size_t(b)] = ansiUpper(char(b));
+    return upper;
+  }();
+  return table;
+}
 
 constexpr std::array<std::string_view, 21> kThreeLetterWords = {
     "***", "Lys", "Gly", "Met", "Leu", "Phe", "Ser", "Tyr", "Trp", "Pro", "His",
@@ -77,25 +149,43 @@ bool isThreeLetterProtein(std::string_view text) {
 }  // namespace
 
 std::string ClaseSecuencia::LimpiarTexto(std::string_view text) const {
-  std::string result;
-  result.reserve(text.size());
-  for (char c : text)
-    if (!isLayoutCharacter(c)) result.push_back(c);
+  std::string result(text.size(), '\0');
+  char* to = result.data();
+  for (char c : text) {
+    *to = c;
+    to += !isLayoutCharacter(c);
+  }
+  result.resize(std::size_t(to - result.data()));
   return result;
 }
 
+void dropLayout(std::string& text) {
+  char* to = text.data();
+  for (char c : text) {
+    *to = c;
+    to += !isLayoutCharacter(c);
+  }
+  text.resize(std::size_t(to - text.data()));
+}
+
 std::string ClaseSecuencia::FiltrarNucleotidos(std::string_view text) {
-  // Upper-cased and cleaned in one pass (upper-casing makes no layout
-  // character and unmakes none), then filtered.
-  Texto.clear();
-  Texto.reserve(text.size());
-  for (char c : text)
-    if (!isLayoutCharacter(c)) Texto.push_back(ansiUpper(c));
-  std::string result;
-  result.reserve(Texto.size());
-  for (char c : Texto)
-    if (isNucleotideLetter(c)) result.push_back(c);
-  result.shrink_to_fit();
+  // Upper-cased, cleaned and filtered in one pass: upper-casing makes no
+  // layout character and unmakes none, and no layout character is a letter.
+  const std::array<char, 256>& upper = upperTable();
+  Texto.assign(text.size(), '\0');
+  std::string result(text.size(), '\0');
+  char* cleaned = Texto.data();
+  char* kept = result.data();
+  for (char c : text) {
+    const char u = upper[static_cast<unsigned char>(c)];
+    *cleaned = u;
+    cleaned += !isLayoutCharacter(c);
+    *kept = u;
+    kept += isNucleotideLetter(u);
+  }
+  Texto.resize(std::size_t(cleaned - Texto.data()));
+  result.resize(std::size_t(kept - result.data()));
+  if (result.capacity() > result.size() + result.size() / 8) result.shrink_to_fit();
   Caso = 'N';
   return result;
 }
@@ -130,28 +220,26 @@ std::string ClaseSecuencia::Regla(std::int32_t count) const {
 void ClaseSecuencia::Clasificar(std::string_view text) {
   Barra = text.find('|') != std::string_view::npos ? 'P' : 'O';
   Punto = text.find(kMiddleDot) != std::string_view::npos ? 'D' : 'L';
-  // A text without layout characters (a genome as opened) is classified where it is.
-  const bool clean = std::none_of(text.begin(), text.end(), isLayoutCharacter);
-  const std::string cleanedCopy = clean ? std::string() : LimpiarTexto(text);
-  const std::string_view cleaned = clean ? text : std::string_view(cleanedCopy);
-  const std::size_t length = cleaned.size();
+  // The scans pass over the layout characters, so a genome is classified
+  // where it is, without a cleaned copy.
+  const Scan n = scan(text);
+  const std::size_t length = n.length;
   Longitud = std::int32_t(length);
   Tipo = 'X';
-
-  const NucleotideScan n = scanNucleotides(cleaned);
-  const bool oneLetter = std::all_of(cleaned.begin(), cleaned.end(), isOneLetterProtein);
-  const bool threeLetter = !oneLetter && isThreeLetterProtein(cleaned);
+  const bool oneLetter = n.oneLetter;
+  const auto threeLetter = [&] { return n.clean ? isThreeLetterProtein(text) : isThreeLetterProtein(LimpiarTexto(text)); };
+  const std::size_t upperCount = n.all - n.lower, dna = n.all - n.rna;
 
   if (n.all == length) {
     // Upper-case DNA is also a one-letter protein; it is still a nucleotide
     // sequence and gets its case and strand like any other.
     Tipo = 'N';
     if (length == 0) return;  // nothing to describe: the codes keep their values
-    if (n.upper == length) Caso = 'M';
+    if (upperCount == length) Caso = 'M';
     if (n.lower == length) Caso = 'm';
-    if (n.dna == length) Hebra = '1';
-    if (n.rna > 0 && n.dna + n.rna == length) Hebra = '2';
-  } else if (oneLetter || threeLetter) {
+    if (dna == length) Hebra = '1';
+    if (n.rna > 0 && dna + n.rna == length) Hebra = '2';
+  } else if (oneLetter || threeLetter()) {
     Tipo = oneLetter ? 'A' : 'B';
   }
 }

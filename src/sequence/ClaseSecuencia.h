@@ -45,6 +45,9 @@ struct ClaseSecuencia {
   std::string Invertir(std::string_view text);
 };
 
+// LimpiarTexto on a text in place, for a genome that need not be copied.
+void dropLayout(std::string& text);
+
 // Positions (0-based, one per byte) of the characters that keep a text from
 // being a nucleotide sequence: everything except A, C, G, T, U in either case
 // and the numbering and layout characters that LimpiarTexto drops.

@@ -7,9 +7,10 @@
 
 namespace bxl {
 
-LineList::LineList(std::string_view text) {
-  // Room for the characters and the starts up front: a file of millions of
-  // short lines must not pass through twice its size while its list grows.
+namespace {
+
+// Lines of a text: a line end at the very end opens no further line.
+std::size_t countLines(std::string_view text) {
   std::size_t lines = std::size_t(std::count(text.begin(), text.end(), '\n'));
   for (const char* cr = static_cast<const char*>(std::memchr(text.data(), '\r', text.size())); cr;) {
     const std::size_t at = std::size_t(cr - text.data());
@@ -17,17 +18,41 @@ LineList::LineList(std::string_view text) {
     cr = at + 1 < text.size() ? static_cast<const char*>(std::memchr(cr + 1, '\r', text.size() - at - 1)) : nullptr;
   }
   if (!text.empty() && text.back() != '\n' && text.back() != '\r') ++lines;
-  starts_.reserve(lines);
-  own_.reserve(text.size());
+  return lines;
+}
+
+}  // namespace
+
+void LineList::split(std::string_view text, char* to) {
+  // Room for the starts up front: a file of millions of short lines must not
+  // pass through twice its size while its list grows.
+  starts_.reserve(countLines(text));
   LineEnds lineEnds(text);
   std::size_t begin = 0;
   while (begin < text.size()) {
     const std::size_t lineEnd = lineEnds.next(begin);
-    push_back(text.substr(begin, lineEnd - begin));
+    if ((total_ >> 32) > wraps_.size()) wraps_.push_back(size());
+    starts_.push_back(std::uint32_t(total_));
+    std::memmove(to + total_, text.data() + begin, lineEnd - begin);
+    total_ += lineEnd - begin;
     if (lineEnd == text.size()) break;
     begin = lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1);
   }
+}
+
+LineList::LineList(std::string_view text) {
+  own_.resize(text.size());
+  split(text, own_.data());
+  own_.resize(total_);
   own_.shrink_to_fit();
+}
+
+LineList LineList::inPlace(std::string&& text) {
+  LineList lines;
+  lines.split(text, text.data());
+  text.resize(lines.total_);
+  lines.own_ = std::move(text);
+  return lines;
 }
 
 std::size_t LineList::start(std::size_t line) const {

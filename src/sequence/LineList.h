@@ -20,6 +20,9 @@ class LineList {
   // The lines of a text: each ends at CR LF, LF or a lone CR; a line end at
   // the very end opens no further line.
   explicit LineList(std::string_view text);
+  // The same, keeping the lines where the text was: the line ends are taken
+  // out of its buffer in place, so a genome read from a file is not copied.
+  static LineList inPlace(std::string&& text);
 
   std::size_t size() const { return starts_.size(); }
   bool empty() const { return starts_.empty(); }
@@ -81,6 +84,9 @@ class LineList {
   // The characters at [from, to), which lie on one side of the shared stretch.
   std::string_view at(std::size_t from, std::size_t to) const;
   void unshare();
+  // Finds the lines of `text` and moves each line's characters to `to`
+  // (which may be the text itself, as lines only ever move towards its start).
+  void split(std::string_view text, char* to);
 
   std::string own_;                            // every character outside the shared stretch
   std::shared_ptr<const std::string> shared_;  // the characters at [sharedAt_, sharedAt_ + its size)

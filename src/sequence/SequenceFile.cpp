@@ -166,8 +166,10 @@ void refuseAsEmpty(SequenceFile& file) {
 }
 
 // A file in a record format loads the sequence of its first record; any other
-// text loads all of its lines as they are.
-void readPlainText(SequenceFile& file, std::string_view text) {
+// text loads all of its lines as they are. linesOf() gives the text's lines,
+// perhaps in the text's own buffer: the text is not read after it.
+template <class LinesOf>
+void readPlainText(SequenceFile& file, std::string_view text, LinesOf linesOf) {
   RecordText records = recogniseRecords(text);
   file.format = records.format;
   file.records = records.records;
@@ -176,7 +178,7 @@ void readPlainText(SequenceFile& file, std::string_view text) {
     refuseAsEmpty(file);
     return;
   }
-  file.lines = LineList(text);
+  file.lines = linesOf();
   if (records.format == RecordFormat::None)
     file.text = file.lines.joined(0, file.lines.size());
   else
@@ -189,9 +191,8 @@ std::string shownRecord(const std::string& record) {
   return record.substr(0, kShownRecordLength) + "...";
 }
 
-}  // namespace
-
-SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) {
+// own: the string holding the bytes, when its buffer may become the lines'.
+SequenceFile readBytes(std::string_view name, std::string_view bytes, std::string* own) {
   SequenceFile file;
   // Bytes that are already in the code page are read where they are.
   const DetectedEncoding encoding = detectTextEncoding(bytes);
@@ -200,20 +201,28 @@ SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) {
   if (encoding.encoding != TextEncoding::Windows1252) {
     decoded = toCodePage(bytes, encoding);
     text = decoded;
+    own = &decoded;
   }
+  const auto linesOf = [&] { return own ? LineList::inPlace(std::move(*own)) : LineList(text); };
   if (text.find('\0') != std::string_view::npos) {
     file.kind = SequenceFile::Kind::Refused;
     file.problem = SequenceFile::Problem::NotText;
     return file;
   }
   if (endsWithBxl(name)) {
-    file.lines = LineList(text);
+    file.lines = linesOf();
     readDocument(file);
   } else {
-    readPlainText(file, text);
+    readPlainText(file, text, linesOf);
   }
   return file;
 }
+
+}  // namespace
+
+SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) { return readBytes(name, bytes, nullptr); }
+
+SequenceFile readSequenceFileInPlace(std::string_view name, std::string&& bytes) { return readBytes(name, bytes, &bytes); }
 
 OpenedSequenceFile openSequenceFile(const std::string& path) {
   OpenedSequenceFile opened;
@@ -230,12 +239,20 @@ OpenedSequenceFile openSequenceFile(const std::string& path) {
   const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
   if (!file) return fail(errno);
   std::string bytes;
-  // Room for the whole file up front, so a genome's bytes are not moved as the text grows.
-  if (const auto size = std::filesystem::file_size(path, ignored); !ignored) bytes.reserve(std::size_t(size));
-  char chunk[1 << 16];
-  while (const std::size_t got = std::fread(chunk, 1, sizeof chunk, file.get())) bytes.append(chunk, got);
+  // Read straight into room for the whole file, so a genome's bytes are
+  // neither moved as the text grows nor copied from a buffer.
+  std::size_t expected = 1 << 16;
+  if (const auto size = std::filesystem::file_size(path, ignored); !ignored) expected = std::size_t(size) + 1;
+  std::size_t got = 0;
+  for (;;) {
+    if (bytes.size() - got < (1 << 16)) bytes.resize(std::max(expected, 2 * bytes.size() + (1 << 16)));
+    const std::size_t read = std::fread(bytes.data() + got, 1, bytes.size() - got, file.get());
+    got += read;
+    if (read == 0) break;
+  }
+  bytes.resize(got);
   if (std::ferror(file.get())) return fail(errno);
-  opened.document = readSequenceFile(path, bytes);
+  opened.document = readSequenceFileInPlace(path, std::move(bytes));
   return opened;
 }
 

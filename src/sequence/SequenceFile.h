@@ -81,6 +81,9 @@ struct SequenceFile {
 // bytes: the file's content, brought to the 8-bit code page as decodeText
 // does (byte-order marks, UTF-16 without a mark, UTF-8, else Windows-1252).
 SequenceFile readSequenceFile(std::string_view name, std::string_view bytes);
+// The same, keeping the file's lines in the buffer of `bytes` where it can,
+// so a genome's file is not copied once more for its lines.
+SequenceFile readSequenceFileInPlace(std::string_view name, std::string&& bytes);
 
 // A file opened from disk: either why it could not be read, or its reading.
 struct OpenedSequenceFile {

@@ -36,19 +36,24 @@ std::size_t BytePattern::find(std::string_view text, std::size_t from) const {
   }
   // The next place of each case of the first byte, each searched again only
   // once the search has passed it.
-  std::array<std::size_t, 4> next{};
   const auto nextOf = [&](std::size_t i, std::size_t at) -> std::size_t {
     if (at > last) return std::string_view::npos;
     const void* found = std::memchr(data + at, firsts_[i], last + 1 - at);
     return found ? std::size_t(static_cast<const char*>(found) - data) : std::string_view::npos;
   };
-  for (std::size_t i = 0; i < firstCount_; ++i) next[i] = nextOf(i, from);
+  const bool onward = lastText_ == data && lastSize_ == text.size() && from >= lastFrom_;
+  for (std::size_t i = 0; i < firstCount_; ++i)
+    if (!onward || next_[i] < from) next_[i] = nextOf(i, from);
+  lastText_ = data;
+  lastSize_ = text.size();
+  lastFrom_ = from;
   for (;;) {
     std::size_t at = std::string_view::npos;
-    for (std::size_t i = 0; i < firstCount_; ++i) at = std::min(at, next[i]);
+    for (std::size_t i = 0; i < firstCount_; ++i) at = std::min(at, next_[i]);
     if (at == std::string_view::npos || matchesAt(data + at)) return at;
     for (std::size_t i = 0; i < firstCount_; ++i)
-      if (next[i] == at) next[i] = nextOf(i, at + 1);
+      if (next_[i] == at) next_[i] = nextOf(i, at + 1);
+    lastFrom_ = at + 1;
   }
 }
 

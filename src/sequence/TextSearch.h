@@ -26,7 +26,10 @@ class BytePattern {
   // Whether a byte compares equal to some byte of the pattern.
   bool holds(unsigned char byte) const { return inPattern_[fold(byte)]; }
 
-  // The first match inside [from, text.size()), or npos.
+  // The first match inside [from, text.size()), or npos. Searches that move
+  // forward through the same text (a match, then the next) reuse where the
+  // search before found each case of the first byte, so a case the text never
+  // holds is looked for once, not at every match.
   std::size_t find(std::string_view text, std::size_t from) const;
 
  private:
@@ -38,6 +41,12 @@ class BytePattern {
   std::size_t firstCount_ = 0;             // 0: too many, look through a table
   std::array<bool, 256> isFirst_{};
   std::array<bool, 256> inPattern_{};      // by folded byte
+  // What the last search found: in which text, from where, and the next place
+  // of each case of the first byte at or after that.
+  mutable const char* lastText_ = nullptr;
+  mutable std::size_t lastSize_ = 0;
+  mutable std::size_t lastFrom_ = 0;
+  mutable std::array<std::size_t, 4> next_{};
 };
 
 }  // namespace bxl

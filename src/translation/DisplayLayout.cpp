@@ -195,10 +195,15 @@ void DisplayLayout::forEachMatch(std::string_view pattern, const ByteFold* fold,
   // Lines that are slices of a text (nucleotides, frames) are searched in the
   // text itself, a match cut by a block's end passed over: one cursor per line
   // of a block, each the next match of its text from the block on.
+  // Each line of a block searches its text with a pattern of its own, which
+  // remembers how far it has looked there.
   const std::size_t shownEnd = blocks_ * kBlockWidth;
-  const auto nextIn = [&](std::string_view text, std::size_t at) {
-    text = text.substr(0, std::min(text.size(), shownEnd));
-    for (at = compiled.find(text, at); at != std::string_view::npos; at = compiled.find(text, at + 1))
+  std::vector<BytePattern> searches(linesPerBlock_, compiled);
+  const auto nextIn = [&](std::size_t k, std::size_t at) {
+    const std::string_view whole = source(lineKind(k));
+    const std::string_view text = whole.substr(0, std::min(whole.size(), shownEnd));
+    const BytePattern& search = searches[k];
+    for (at = search.find(text, at); at != std::string_view::npos; at = search.find(text, at + 1))
       if (at % kBlockWidth + pattern.size() <= kBlockWidth) return at;
     return std::string_view::npos;
   };
@@ -213,7 +218,7 @@ void DisplayLayout::forEachMatch(std::string_view pattern, const ByteFold* fold,
     const std::size_t startColumn = k < firstLine % linesPerBlock_   ? kBlockWidth
                                     : k == firstLine % linesPerBlock_ ? from - lineStart(firstLine)
                                                                       : 0;
-    cursors[k] = nextIn(source(line), offset + startColumn);
+    cursors[k] = nextIn(k, offset + startColumn);
   }
   const bool anyMade = inNumbers || inRuler || inBlank;
   std::string made;
@@ -225,7 +230,7 @@ void DisplayLayout::forEachMatch(std::string_view pattern, const ByteFold* fold,
       const std::size_t size = lengthOf(block, line);
       const bool first = block == firstBlock && k == firstLine % linesPerBlock_;
       if (line.kind == LineKind::Nucleotides || line.kind == LineKind::Frame) {
-        for (; cursors[k] < offset + kBlockWidth; cursors[k] = nextIn(source(line), cursors[k] + pattern.size()))
+        for (; cursors[k] < offset + kBlockWidth; cursors[k] = nextIn(k, cursors[k] + pattern.size()))
           if (!found(start + cursors[k] - offset)) return;
       } else if ((line.kind == LineKind::Numbers && inNumbers) || (line.kind == LineKind::Ruler && inRuler) ||
                  (line.kind == LineKind::Blank && inBlank)) {

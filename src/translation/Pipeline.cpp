@@ -1,5 +1,6 @@
 #include "translation/Pipeline.h"
 
+#include "sequence/ClaseSecuencia.h"
 #include "translation/GeneticCode.h"
 #include "translation/Translation.h"
 
@@ -25,7 +26,17 @@ const CodeRule kRules[] = {
 void translateChain(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
   const CodeRule& rule = kRules[static_cast<std::size_t>(code)];
   if (rule.translatesWorkingSequence) {
-    state.SecuenciaTrabajo = prepareWorkingSequence(text);
+    std::string& working = state.SecuenciaTrabajo;
+    if (text.data() == working.data() && text.size() == working.size()) {
+      // The text is the working sequence itself (as classified): prepared in place.
+      dropLayout(working);
+      for (char& c : working) {
+        if (c == 'U') c = 'T';
+        else if (c == 'u') c = 't';
+      }
+    } else {
+      working = prepareWorkingSequence(text);
+    }
     translateWorkingSequence(state);
   } else {
     translateFrames(state.DatosSecuencia.LimpiarTexto(text), rule.table, kMitochondrialCells, state.frames);

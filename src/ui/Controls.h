@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of control the windows are made of. Each kind is its own class so
 // that "every control whose class is exactly X" can be told apart at run time.
+#include <QAbstractScrollArea>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
+
+#include "sequence/LineList.h"
 
 namespace bxl::ui {
 
@@ -77,6 +80,30 @@ class ListBox : public QListWidget {
   Q_OBJECT
  public:
   using QListWidget::QListWidget;
+};
+
+// A list box over lines kept compactly (one buffer and where each line
+// starts): the lines of an opened file, millions of them costing little more
+// than their own size. Only the rows in sight are drawn.
+class LineListBox : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit LineListBox(QWidget* parent = nullptr);
+  int count() const;
+  QString line(int index) const;
+  void setLines(LineList lines);
+  // Every line becomes " "; the number of lines stays.
+  void blankAll();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void updateScrollBar();
+
+  LineList lines_;
+  int blanks_ = -1;  // after blankAll: how many lines of " " there are
 };
 
 class ProgressBar : public QProgressBar {

@@ -9,7 +9,9 @@ enum class Kind {
   Label, SmoothLabel, Button, BitBtn, SmoothButton, SmoothToggleButton, Panel, Bevel, Edit,
   RichEdit,    // a visible rich edit
   TextHolder,  // a hidden rich edit that only keeps text
-  ListBox, ProgressBar, Timer, Component,
+  ListBox,
+  LineListBox,  // a list box over lines kept compactly, for a file's lines
+  ProgressBar, Timer, Component,
   FindDialog,  // a modeless find dialog, hidden until opened
 };
 

@@ -35,7 +35,7 @@ class Form;
   X(Label, Label2)                          \
   X(Label, Label17)                         \
   X(Label, LabelIdioma)                     \
-  X(ListBox, ListBox1)                      \
+  X(LineListBox, ListBox1)                  \
   X(BitBtn, BitGraphic)                     \
   X(BitBtn, BitOpenORF)                     \
   X(BitBtn, BitOPENFILE)                    \

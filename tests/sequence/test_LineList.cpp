@@ -23,7 +23,10 @@ TEST(LineList, SplitsAtEveryKindOfLineEnd) {
       {"ATG\r\nAAA\rTT\n\nTG\n", {"ATG", "AAA", "TT", "", "TG"}},
       {"\r\r\n\n", {"", "", ""}},
   };
-  for (const auto& c : cases) EXPECT_EQ(linesOf(LineList(c.text)), c.lines) << c.text;
+  for (const auto& c : cases) {
+    EXPECT_EQ(linesOf(LineList(c.text)), c.lines) << c.text;
+    EXPECT_EQ(linesOf(LineList::inPlace(c.text)), c.lines) << c.text;  // in the text's own buffer
+  }
 }
 
 // A genome's lines are read from the editor's text they make up; the lines
