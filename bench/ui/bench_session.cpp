@@ -95,6 +95,7 @@ int main(int argc, char** argv) {
   };
   double total = 0, totalCpu = 0;
   const auto run = [&](const char* what, const std::function<void()>& command) {
+    const int waits = desktop.busyPeriods();
     const double cpuBefore = cpuMillis();
     const double ms = millis([&] {
       command();
@@ -104,8 +105,9 @@ int main(int argc, char** argv) {
     total += ms;
     totalCpu += cpu;
     desktop.takeLog();
-    std::printf("  %-26s %7.0f ms  (processor %7.0f ms)   resident %6lld MiB\n", what, ms, cpu,
-                statusKilobytes("VmRSS:") / 1024);
+    const bool waitCursor = desktop.busyPeriods() > waits;
+    std::printf("  %-26s %7.0f ms  (processor %7.0f ms)   resident %6lld MiB%s\n", what, ms, cpu,
+                statusKilobytes("VmRSS:") / 1024, waitCursor ? "   wait cursor" : "");
     std::fflush(stdout);
   };
   const auto click = [&](const char* name) { return [&, name] { button(name)->click(); }; };

@@ -23,18 +23,29 @@ std::size_t countLines(std::string_view text) {
 
 }  // namespace
 
+void LineList::addLine(std::size_t length) {
+  if (size() % kAnchorEvery == 0) anchors_.push_back(total_);
+  if (length < kLong) {
+    lengths_.push_back(std::uint8_t(length));
+  } else {
+    lengths_.push_back(kLong);
+    longLengths_.emplace_back(size() - 1, length);
+  }
+  total_ += length;
+}
+
 void LineList::split(std::string_view text, char* to) {
-  // Room for the starts up front: a file of millions of short lines must not
+  // Room for the lengths up front: a file of millions of short lines must not
   // pass through twice its size while its list grows.
-  starts_.reserve(countLines(text));
+  const std::size_t lines = countLines(text);
+  lengths_.reserve(lines);
+  anchors_.reserve(lines / kAnchorEvery + 1);
   LineEnds lineEnds(text);
   std::size_t begin = 0;
   while (begin < text.size()) {
     const std::size_t lineEnd = lineEnds.next(begin);
-    if ((total_ >> 32) > wraps_.size()) wraps_.push_back(size());
-    starts_.push_back(std::uint32_t(total_));
     std::memmove(to + total_, text.data() + begin, lineEnd - begin);
-    total_ += lineEnd - begin;
+    addLine(lineEnd - begin);
     if (lineEnd == text.size()) break;
     begin = lineEnd + (text.substr(lineEnd, 2) == "\r\n" ? 2 : 1);
   }
@@ -55,9 +66,21 @@ LineList LineList::inPlace(std::string&& text) {
   return lines;
 }
 
+std::size_t LineList::ownBytes() const {
+  return own_.capacity() + lengths_.capacity() + anchors_.capacity() * sizeof(std::size_t) +
+         longLengths_.capacity() * sizeof(longLengths_[0]);
+}
+
+std::size_t LineList::length(std::size_t line) const {
+  if (lengths_[line] != kLong) return lengths_[line];
+  const auto it = std::lower_bound(longLengths_.begin(), longLengths_.end(), std::pair(line, std::size_t(0)));
+  return it->second;
+}
+
 std::size_t LineList::start(std::size_t line) const {
-  const auto high = std::size_t(std::upper_bound(wraps_.begin(), wraps_.end(), line) - wraps_.begin());
-  return (high << 32) | starts_[line];
+  std::size_t at = anchors_[line / kAnchorEvery];
+  for (std::size_t before = line - line % kAnchorEvery; before < line; ++before) at += length(before);
+  return at;
 }
 
 std::string_view LineList::at(std::size_t from, std::size_t to) const {
@@ -69,31 +92,38 @@ std::string_view LineList::at(std::size_t from, std::size_t to) const {
   return std::string_view(own_).substr(from, to - from);
 }
 
-std::string_view LineList::operator[](std::size_t line) const { return at(start(line), end(line)); }
+std::string_view LineList::operator[](std::size_t line) const {
+  const std::size_t from = start(line);
+  return at(from, from + length(line));
+}
 
 void LineList::push_back(std::string_view line) {
-  const std::size_t at = total_;
-  if ((at >> 32) > wraps_.size()) wraps_.push_back(size());
-  starts_.push_back(std::uint32_t(at));
   own_.append(line);
-  total_ += line.size();
+  addLine(line.size());
 }
 
 void LineList::pop_back() {
   if (empty()) return;
-  const std::size_t from = start(size() - 1);
+  const std::size_t last = size() - 1;
+  const std::size_t from = start(last);
   if (shared_ && from < sharedAt_ + shared_->size()) unshare();
   own_.resize(own_.size() - (total_ - from));
   total_ = from;
-  starts_.pop_back();
-  while (!wraps_.empty() && wraps_.back() >= size()) wraps_.pop_back();
+  if (lengths_.back() == kLong) longLengths_.pop_back();
+  lengths_.pop_back();
+  if (size() % kAnchorEvery == 0) anchors_.pop_back();
 }
 
 std::string LineList::joined(std::size_t first, std::size_t last) const {
   std::string text;
   if (first >= last) return text;
-  text.reserve(end(last - 1) - start(first));
-  for (std::size_t line = first; line < last; ++line) text += (*this)[line];
+  // One walk from the first line's start.
+  std::size_t from = start(first);
+  for (std::size_t line = first; line < last; ++line) {
+    const std::size_t to = from + length(line);
+    text += at(from, to);
+    from = to;
+  }
   return text;
 }
 
@@ -104,11 +134,11 @@ bool LineList::share(std::shared_ptr<const std::string> text) {
   // looks like it (a header that happens to read "ACGT") is passed over.
   constexpr int kTries = 16;
   int tries = 0;
-  for (std::size_t first = 0; first < size() && tries < kTries; ++first) {
-    const std::string_view line = (*this)[first];
-    if (line.empty() || !wanted.starts_with(line)) continue;
+  std::size_t from = 0;  // where the line looked at starts, walked along
+  for (std::size_t first = 0; first < size() && tries < kTries; from += length(first), ++first) {
+    if (length(first) == 0 || !wanted.starts_with(at(from, from + length(first)))) continue;
     ++tries;
-    const std::size_t from = start(first), to = from + wanted.size();
+    const std::size_t to = from + wanted.size();
     if (to > total_ || std::string_view(own_).substr(from, wanted.size()) != wanted) continue;
     // It must end where a line ends: at the start of the first line starting
     // at or after it, or at the very end.

@@ -1,7 +1,8 @@
 #pragma once
 // The lines of a text kept compactly: their characters one after the other in
-// one buffer and where each line starts (four bytes a line), so a file of
-// millions of lines costs little more than its own size. One stretch of whole
+// one buffer, each line's length in a byte (a longer one noted aside) and the
+// start of every 64th line, so a file of millions of lines costs little more
+// than its own size. One stretch of whole
 // lines can be read from a text shared with someone else instead, so that the
 // lines of an opened genome and the sequence the editor shows are one copy.
 #include <cstddef>
@@ -24,8 +25,8 @@ class LineList {
   // out of its buffer in place, so a genome read from a file is not copied.
   static LineList inPlace(std::string&& text);
 
-  std::size_t size() const { return starts_.size(); }
-  bool empty() const { return starts_.empty(); }
+  std::size_t size() const { return lengths_.size(); }
+  bool empty() const { return lengths_.empty(); }
   std::string_view operator[](std::size_t line) const;
   void push_back(std::string_view line);
   void pop_back();
@@ -38,7 +39,7 @@ class LineList {
   // are shared, one stretch per list; returns whether a stretch was found.
   bool share(std::shared_ptr<const std::string> text);
   // Bytes the list keeps itself (its shared stretch not counted).
-  std::size_t ownBytes() const { return own_.capacity() + starts_.capacity() * sizeof(std::uint32_t); }
+  std::size_t ownBytes() const;
 
   class const_iterator {
    public:
@@ -80,19 +81,24 @@ class LineList {
  private:
   // Positions count the characters of all lines one after the other.
   std::size_t start(std::size_t line) const;
-  std::size_t end(std::size_t line) const { return line + 1 < size() ? start(line + 1) : total_; }
+  std::size_t length(std::size_t line) const;
   // The characters at [from, to), which lie on one side of the shared stretch.
   std::string_view at(std::size_t from, std::size_t to) const;
   void unshare();
   // Finds the lines of `text` and moves each line's characters to `to`
   // (which may be the text itself, as lines only ever move towards its start).
   void split(std::string_view text, char* to);
+  void addLine(std::size_t length);
+
+  static constexpr std::size_t kAnchorEvery = 64;
+  static constexpr std::uint8_t kLong = 255;
 
   std::string own_;                            // every character outside the shared stretch
   std::shared_ptr<const std::string> shared_;  // the characters at [sharedAt_, sharedAt_ + its size)
   std::size_t sharedAt_ = 0;
-  std::vector<std::uint32_t> starts_;  // the low 32 bits of each line's start
-  std::vector<std::size_t> wraps_;     // the lines at which the high bits of the starts go up by one
+  std::vector<std::uint8_t> lengths_;          // each line's length, or kLong
+  std::vector<std::pair<std::size_t, std::size_t>> longLengths_;  // line and length of each kLong line, in order
+  std::vector<std::size_t> anchors_;           // the start of every kAnchorEvery-th line
   std::size_t total_ = 0;
 };
 

@@ -55,15 +55,41 @@ TEST(LineList, SharesTheStretchOfLinesThatMakesUpATextAndReadsTheSame) {
   }
 }
 
+// Lengths of every size, long lines among them, over many groups of lines:
+// every line reads back, also after lines are taken off the end.
+TEST(LineList, KeepsLinesOfAnyLengthInAnyNumber) {
+  std::vector<std::string> expected;
+  std::string text;
+  for (std::size_t i = 0; i < 300; ++i) {
+    const std::size_t size = (i * 37) % 7 == 0 ? 254 + i : i % 5;  // some of 254 bytes and more
+    expected.push_back(std::string(size, "ACGT"[i % 4]));
+    text += expected.back() + (i % 3 == 0 ? "\r\n" : "\n");
+  }
+  for (LineList lines : {LineList(text), LineList::inPlace(std::string(text))}) {
+    ASSERT_EQ(linesOf(lines), expected);
+    std::string joined;
+    for (std::size_t i = 100; i < 200; ++i) joined += expected[i];
+    EXPECT_EQ(lines.joined(100, 200), joined);
+    std::vector<std::string> shorter = expected;
+    while (shorter.size() > 120) {
+      lines.pop_back();
+      shorter.pop_back();
+    }
+    lines.push_back("TTT");
+    shorter.push_back("TTT");
+    EXPECT_EQ(linesOf(lines), shorter);
+  }
+}
+
 // What the file reader gives: the list box's lines, equal to the file's lines.
-TEST(LineList, AFileOfBlankLinesCostsFourBytesALine) {
+TEST(LineList, AFileOfBlankLinesCostsAboutAByteALine) {
   std::string file(200'000, '\n');
   file += "ACGT\n";
   const SequenceFile read = readSequenceFile("blank.txt", file);
   ASSERT_EQ(read.kind, SequenceFile::Kind::Sequence);
   EXPECT_EQ(read.lines.size(), 200'001u);
   EXPECT_EQ(read.lines[200'000], "ACGT");
-  EXPECT_LE(read.lines.ownBytes(), 4 * 200'001u + 64);
+  EXPECT_LE(read.lines.ownBytes(), 200'001u + 200'001u / 4 + 64);
 }
 
 }  // namespace
