@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <cstdint>
 #include <utility>
 
@@ -159,13 +160,43 @@ std::string ClaseSecuencia::LimpiarTexto(std::string_view text) const {
   return result;
 }
 
+namespace {
+
+// Genome-sized texts are mostly stretches a step leaves as they are: such a
+// stretch is copied whole, and only the others are gone through byte by byte.
+constexpr std::size_t kStretch = 256;
+
+bool onlyOf(const char* bytes, std::size_t count, const ByteSet& set) {
+  bool all = true;
+  for (std::size_t i = 0; i < count; ++i) all &= set[static_cast<unsigned char>(bytes[i])];
+  return all;
+}
+
+constexpr ByteSet kNotLayout = [] {
+  ByteSet set{};
+  for (int b = 0; b < 256; ++b) set[std::size_t(b)] = !kLayout[std::size_t(b)];
+  return set;
+}();
+constexpr ByteSet kUpperBases = byteSet("ACGTU");
+
+}  // namespace
+
 void dropLayout(std::string& text) {
-  char* to = text.data();
-  for (char c : text) {
-    *to = c;
-    to += !isLayoutCharacter(c);
+  char* const data = text.data();
+  std::size_t to = 0;
+  for (std::size_t from = 0; from < text.size(); from += kStretch) {
+    const std::size_t count = std::min(kStretch, text.size() - from);
+    if (onlyOf(data + from, count, kNotLayout)) {
+      if (to != from) std::memmove(data + to, data + from, count);
+      to += count;
+      continue;
+    }
+    for (std::size_t i = from; i < from + count; ++i) {
+      data[to] = data[i];
+      to += !isLayoutCharacter(data[i]);
+    }
   }
-  text.resize(std::size_t(to - text.data()));
+  text.resize(to);
 }
 
 std::string ClaseSecuencia::FiltrarNucleotidos(std::string_view text) {
@@ -176,12 +207,23 @@ std::string ClaseSecuencia::FiltrarNucleotidos(std::string_view text) {
   std::string result(text.size(), '\0');
   char* cleaned = Texto.data();
   char* kept = result.data();
-  for (char c : text) {
-    const char u = upper[static_cast<unsigned char>(c)];
-    *cleaned = u;
-    cleaned += !isLayoutCharacter(c);
-    *kept = u;
-    kept += isNucleotideLetter(u);
+  for (std::size_t from = 0; from < text.size(); from += kStretch) {
+    const std::size_t count = std::min(kStretch, text.size() - from);
+    const char* const bytes = text.data() + from;
+    if (onlyOf(bytes, count, kUpperBases)) {
+      // Upper-case bases go through every step as they are.
+      cleaned = std::copy_n(bytes, count, cleaned);
+      kept = std::copy_n(bytes, count, kept);
+      continue;
+    }
+    for (std::size_t i = 0; i < count; ++i) {
+      const char c = bytes[i];
+      const char u = upper[static_cast<unsigned char>(c)];
+      *cleaned = u;
+      cleaned += !isLayoutCharacter(c);
+      *kept = u;
+      kept += isNucleotideLetter(u);
+    }
   }
   Texto.resize(std::size_t(cleaned - Texto.data()));
   result.resize(std::size_t(kept - result.data()));

@@ -1,5 +1,8 @@
 #include "translation/Pipeline.h"
 
+#include <cstring>
+#include <utility>
+
 #include "sequence/ClaseSecuencia.h"
 #include "translation/GeneticCode.h"
 #include "translation/Translation.h"
@@ -30,10 +33,9 @@ void translateChain(TranslationState& state, std::string_view text, TranslationC
     if (text.data() == working.data() && text.size() == working.size()) {
       // The text is the working sequence itself (as classified): prepared in place.
       dropLayout(working);
-      for (char& c : working) {
-        if (c == 'U') c = 'T';
-        else if (c == 'u') c = 't';
-      }
+      for (const auto& [rna, dna] : {std::pair('U', 'T'), std::pair('u', 't')})
+        for (char* at = working.data(); (at = static_cast<char*>(std::memchr(at, rna, std::size_t(working.data() + working.size() - at))));)
+          *at++ = dna;
     } else {
       working = prepareWorkingSequence(text);
     }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "sequence/Ansi.h"
 #include "sequence/ClaseSecuencia.h"
 
 namespace bxl {
@@ -48,11 +49,29 @@ TEST(LongTexts, ClassificationDecidesAsForAShortText) {
   }
 }
 
-TEST(LongTexts, DroppingLayoutInPlaceIsLimpiarTexto) {
-  for (const std::string& text : {std::string(), std::string("1 acgt\r\n61 gg|c\xB7" "a\t"), repeated("AC 10\n", 100)}) {
+// Long stretches of upper-case bases go through cleaning and filtering whole;
+// what stands between them is cleaned, upper-cased and filtered as ever.
+TEST(LongTexts, CleaningAndFilteringTakeStretchesOfBasesWhole) {
+  const std::string bases = repeated("ACGTU", 120);  // 600 bases
+  const std::string texts[] = {
+      std::string(),
+      std::string("1 acgt\r\n61 gg|c\xB7" "a\t"),
+      repeated("AC 10\n", 100),
+      bases + "1 2\r\n" + repeated("acgu", 100) + bases + "x\xE9-" + bases,
+  };
+  for (const std::string& text : texts) {
     std::string inPlace = text;
     dropLayout(inPlace);
     EXPECT_EQ(inPlace, ClaseSecuencia().LimpiarTexto(text));
+
+    ClaseSecuencia filter;
+    const std::string kept = filter.FiltrarNucleotidos(text);
+    const std::string cleaned = ClaseSecuencia().LimpiarTexto(ansiUpper(text));
+    EXPECT_EQ(filter.Texto, cleaned);
+    std::string expected;
+    for (char c : cleaned)
+      if (std::string_view("ACGTU").find(c) != std::string_view::npos) expected += c;
+    EXPECT_EQ(kept, expected);
   }
 }
 
