@@ -443,13 +443,15 @@ void TForm3::translateAndShow(std::string_view text, TranslationCode code, Lette
   showAllFrames(std::move(display));
 }
 
+std::string_view TForm3::classifiedText(std::string& copy) {
+  if (!editorRewritten_) return workspace_.SecuenciaTrabajo;
+  copy = ui_.RichEdit1->ansiText();
+  return copy;
+}
+
 void TForm3::translateClassified(TranslationCode code, LetterMode letters) {
-  // The working sequence is the editor's text as it was classified: a genome
-  // is not copied out of the editor once more.
-  if (editorRewritten_)
-    translateAndShow(ui_.RichEdit1->ansiText(), code, letters);
-  else
-    translateAndShow(workspace_.SecuenciaTrabajo, code, letters);
+  std::string copy;
+  translateAndShow(classifiedText(copy), code, letters);
 }
 
 void TForm3::Btn1LetterCode() {
@@ -613,11 +615,13 @@ void TForm3::toggleStatus(QLabel* status, const QString& caption) {
 void TForm3::BtnComplementaria() {
   if (refuseEmptyEditor(nullptr) || !classifyEditor()) return;
   platform::RichEdit* editor = ui_.RichEdit1;
-  std::string text = editor->ansiText();
+  std::string copy;
+  std::string_view text = classifiedText(copy);
   if (workspace_.DatosSecuencia.Hebra == '2') {
     if (showMessage(form3::kRnaToDna, platform::Buttons::YesNo) == platform::Answer::Yes) {
-      text = workspace_.DatosSecuencia.ARNaADN(text);
-      editor->setAnsiText(text);
+      copy = workspace_.DatosSecuencia.ARNaADN(text);
+      text = copy;
+      editor->setAnsiText(copy);
     } else {
       showMessage(form3::kNoComplementOfRna);
     }

@@ -113,6 +113,10 @@ class TForm3 : public Form {
   void translateAndShow(std::string_view text, TranslationCode code, LetterMode letters);
   // The same on the editor's text just classified by classifyEditor.
   void translateClassified(TranslationCode code, LetterMode letters);
+  // The editor's text just classified by classifyEditor, 8-bit: the working
+  // sequence itself, unless the classification rewrote the editor (then a
+  // copy of the editor's text, kept in `copy`). A genome is not copied again.
+  std::string_view classifiedText(std::string& copy);
   // Asks "The sequence will be cleared"; a No puts the focus back in the editor.
   bool agreesToClear();
   // What "Clear data" clears once the user has agreed.
