@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QCursor>
 #include <memory>
 #include <stdexcept>
 
@@ -20,6 +22,20 @@ TEST(Desktop, WithoutOneSetAtStartUpAskingForItFailsClearly) {
     EXPECT_NE(std::string(error.what()).find("setDesktop"), std::string::npos) << error.what();
   }
   setDesktop(std::make_unique<QtDesktop>());
+}
+
+// The wait cursor nests with the commands that show it and goes when the
+// outermost one is done.
+TEST(Desktop, TheWaitCursorNestsAndGoes) {
+  QtDesktop qt;
+  qt.setBusy(true);
+  qt.setBusy(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  qt.setBusy(false);
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  qt.setBusy(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
