@@ -13,6 +13,7 @@
 // command allocates lies in advised memory.
 #include <malloc.h>
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -43,9 +44,9 @@ inline void adviseHugePages() {
 inline void keepLargeBuffersMapped() {
 #ifdef M_MMAP_THRESHOLD
   mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 2 << 30);
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // Address space, not memory: pages are mapped only when first touched.
-  mallopt(M_TOP_PAD, 1 << 30);
+  mallopt(M_TOP_PAD, 3 << 29);
   // The heap reaches its first large step now, advised before anything lies there.
   detail::adviseFrom() = static_cast<char*>(sbrk(0));
   std::free(std::malloc(64 << 20));
