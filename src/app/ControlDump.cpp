@@ -117,6 +117,8 @@ void dumpWidget(Lines& out, QWidget* w) {
     const QStringList items = list->items();
     for (qsizetype i = 0; i < items.size(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(items[i]));
   }
+  if (auto* list = qobject_cast<ui::LineListBox*>(w))
+    for (int i = 0; i < list->count(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(list->line(i)));
   // A painted picture's size is known without painting it, however tall it is.
   const QSize size = qobject_cast<ui::Image*>(w) ? static_cast<ui::Image*>(w)->pictureSize() : imageOf(w).size();
   if (!size.isEmpty()) out.add(QStringLiteral("size"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));

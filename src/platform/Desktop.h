@@ -85,6 +85,9 @@ class Desktop {
   virtual bool timersRun() const { return true; }
   // Shows a window maximised on the screen.
   virtual void showMaximized(QWidget* window);
+  // The wait cursor, on while a command works (calls nest); a dialog shown
+  // meanwhile keeps the ordinary cursor.
+  virtual void setBusy(bool busy) { (void)busy; }
 };
 
 // The desktop set at start-up; throws std::logic_error when none was set.

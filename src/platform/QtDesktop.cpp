@@ -18,10 +18,32 @@
 
 namespace bxl::platform {
 
+namespace {
+
+// While a dialog asks the user something, the wait cursor of the command
+// that shows it gives way to the ordinary one.
+class OrdinaryCursor {
+ public:
+  OrdinaryCursor() : busy_(QApplication::overrideCursor() != nullptr) {
+    if (busy_) QApplication::setOverrideCursor(Qt::ArrowCursor);
+  }
+  ~OrdinaryCursor() {
+    if (busy_) QApplication::restoreOverrideCursor();
+  }
+  OrdinaryCursor(const OrdinaryCursor&) = delete;
+  OrdinaryCursor& operator=(const OrdinaryCursor&) = delete;
+
+ private:
+  bool busy_;
+};
+
+}  // namespace
+
 QtDesktop::QtDesktop() = default;
 QtDesktop::~QtDesktop() = default;
 
 Answer QtDesktop::message(QWidget* parent, const QString& caption, const QString& text, Buttons buttons) {
+  const OrdinaryCursor cursor;
   QMessageBox box(buttons == Buttons::Ok ? QMessageBox::Information : QMessageBox::Question, caption, text,
                   buttons == Buttons::Ok ? QMessageBox::Ok : (QMessageBox::Yes | QMessageBox::No), parent);
   switch (box.exec()) {
@@ -32,6 +54,7 @@ Answer QtDesktop::message(QWidget* parent, const QString& caption, const QString
 }
 
 std::optional<QString> QtDesktop::openFile(QWidget* parent, const QString& filter, const QString& defaultSuffix) {
+  const OrdinaryCursor cursor;
   QFileDialog dialog(parent);
   dialog.setFileMode(QFileDialog::ExistingFile);
   dialog.setNameFilter(qtFileFilter(filter));
@@ -54,6 +77,7 @@ void setUpPrintDialog(QPrintDialog& dialog, const PrintDialogSetup& setup) {
 }
 
 bool QtDesktop::printDialog(QWidget* parent, const PrintDialogSetup& setup) {
+  const OrdinaryCursor cursor;
   QPrintDialog dialog(&printer(), parent);
   setUpPrintDialog(dialog, setup);
   return dialog.exec() == QDialog::Accepted;
@@ -133,7 +157,15 @@ void QtDesktop::setClipboardImage(const QImage& image) { QGuiApplication::clipbo
 void QtDesktop::openUrl(const QString& url) { QDesktopServices::openUrl(QUrl(url)); }
 
 void QtDesktop::showException(QWidget* parent, const QString& text) {
+  const OrdinaryCursor cursor;
   QMessageBox::critical(parent, QApplication::applicationDisplayName(), text);
+}
+
+void QtDesktop::setBusy(bool busy) {
+  if (busy)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+  else
+    QApplication::restoreOverrideCursor();
 }
 
 }  // namespace bxl::platform

@@ -31,6 +31,7 @@ class QtDesktop : public Desktop {
   void showException(QWidget* parent, const QString& text) override;
   // The printer the print dialog sets up; every job goes to it.
   QPrinter& printer();
+  void setBusy(bool busy) override;
 
  private:
   std::unique_ptr<QPrinter> printer_;

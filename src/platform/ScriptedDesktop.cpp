@@ -186,4 +186,9 @@ void ScriptedDesktop::showException(QWidget*, const QString& text) {
   log_ << QStringLiteral("exception ") + quoteScriptText(text);
 }
 
+void ScriptedDesktop::setBusy(bool busy) {
+  if (busy && busyDepth_++ == 0) ++busyPeriods_;
+  if (!busy && busyDepth_ > 0) --busyDepth_;
+}
+
 }  // namespace bxl::platform

@@ -50,6 +50,10 @@ class ScriptedDesktop : public Desktop {
   bool timersRun() const override { return false; }
   // Covers the scripted screen: an offscreen window has no window manager to maximise it.
   void showMaximized(QWidget* window) override;
+  void setBusy(bool busy) override;
+  // Whether the wait cursor is on now, and how many times it came on.
+  bool busy() const { return busyDepth_ > 0; }
+  int busyPeriods() const { return busyPeriods_; }
 
  private:
   struct Queued {
@@ -71,6 +75,8 @@ class ScriptedDesktop : public Desktop {
   QString clipboardText_;
   QImage clipboardImage_;
   bool clipboardHoldsImage_ = false;
+  int busyDepth_ = 0;
+  int busyPeriods_ = 0;
 };
 
 }  // namespace bxl::platform

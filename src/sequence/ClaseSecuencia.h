@@ -45,6 +45,9 @@ struct ClaseSecuencia {
   std::string Invertir(std::string_view text);
 };
 
+// LimpiarTexto on a text in place, for a genome that need not be copied.
+void dropLayout(std::string& text);
+
 // Positions (0-based, one per byte) of the characters the editor marks red
 // when its text is unusable: everything except A, C, G, T, U in either case
 // and the line breaks. Blanks, digits, tabs, bars and dots are marked too,

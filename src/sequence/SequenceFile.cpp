@@ -12,7 +12,6 @@
 #include <optional>
 #include <utility>
 
-#include "sequence/LineEnds.h"
 #include "sequence/TextEncoding.h"
 
 namespace bxl {
@@ -32,28 +31,6 @@ bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
 bool endsWithBxl(std::string_view name) {
   constexpr std::string_view suffix = ".bxl";
   return name.size() >= suffix.size() && equalsIgnoringCase(name.substr(name.size() - suffix.size()), suffix);
-}
-
-// A line break is CR LF, LF or a lone CR; a break at the very end opens no
-// further line.
-std::vector<std::string> splitLines(std::string_view text) {
-  std::vector<std::string> lines;
-  lines.reserve(std::size_t(std::count(text.begin(), text.end(), '\n')) + 1);
-  LineEnds lineEnds(text);
-  std::size_t begin = 0;
-  while (begin < text.size()) {
-    const std::size_t end = lineEnds.next(begin);
-    lines.emplace_back(text.substr(begin, end - begin));
-    if (end == text.size()) break;
-    begin = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-  }
-  return lines;
-}
-
-std::string joinLines(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
-  std::string text;
-  for (std::size_t i = from; i < to; ++i) text += lines[i];
-  return text;
 }
 
 bool isFontMarker(std::string_view line) { return equalsIgnoringCase(line, "font"); }
@@ -207,7 +184,7 @@ class StyledText {
 };
 
 void readDocument(SequenceFile& file) {
-  const std::vector<std::string>& lines = file.lines;
+  const LineList& lines = file.lines;
   if (lines.size() <= kTypeLine) {
     file.kind = SequenceFile::Kind::Refused;
     file.problem = SequenceFile::Problem::TooFewLines;
@@ -217,10 +194,10 @@ void readDocument(SequenceFile& file) {
     file.kind = SequenceFile::Kind::Protein;
     return;
   }
-  const auto marker = std::find_if(lines.begin(), lines.end(), isFontMarker);
-  const auto textEnd = std::size_t(marker - lines.begin());
-  file.text = joinLines(lines, kHeaderLines, textEnd);
-  if (marker == lines.end()) return;
+  std::size_t textEnd = 0;
+  while (textEnd < lines.size() && !isFontMarker(lines[textEnd])) ++textEnd;
+  file.text = lines.joined(kHeaderLines, textEnd);
+  if (textEnd == lines.size()) return;
   if (textEnd + 1 == lines.size()) {
     // A marker with nothing after it is not kept among the file's lines.
     file.lines.pop_back();
@@ -232,7 +209,7 @@ void readDocument(SequenceFile& file) {
     if (!record) {
       file.problem = SequenceFile::Problem::BadRecord;
       file.badRecordLine = i + 1;
-      file.badRecord = lines[i];
+      file.badRecord = std::string(lines[i]);
       break;
     }
     styles.apply(*record);
@@ -250,8 +227,10 @@ void refuseAsEmpty(SequenceFile& file) {
 }
 
 // A file in a record format loads the sequence of its first record; any other
-// text loads all of its lines as they are.
-void readPlainText(SequenceFile& file, std::string_view text) {
+// text loads all of its lines as they are. linesOf() gives the text's lines,
+// perhaps in the text's own buffer: the text is not read after it.
+template <class LinesOf>
+void readPlainText(SequenceFile& file, std::string_view text, LinesOf linesOf) {
   RecordText records = recogniseRecords(text);
   file.format = records.format;
   file.records = records.records;
@@ -260,9 +239,9 @@ void readPlainText(SequenceFile& file, std::string_view text) {
     refuseAsEmpty(file);
     return;
   }
-  file.lines = splitLines(text);
+  file.lines = linesOf();
   if (records.format == RecordFormat::None)
-    file.text = joinLines(file.lines, 0, file.lines.size());
+    file.text = file.lines.joined(0, file.lines.size());
   else
     file.text = std::move(records.first.sequence);
 }
@@ -273,9 +252,8 @@ std::string shownRecord(const std::string& record) {
   return record.substr(0, kShownRecordLength) + "...";
 }
 
-}  // namespace
-
-SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) {
+// own: the string holding the bytes, when its buffer may become the lines'.
+SequenceFile readBytes(std::string_view name, std::string_view bytes, std::string* own) {
   SequenceFile file;
   // Bytes that are already in the code page are read where they are.
   const DetectedEncoding encoding = detectTextEncoding(bytes);
@@ -284,20 +262,28 @@ SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) {
   if (encoding.encoding != TextEncoding::Windows1252) {
     decoded = toCodePage(bytes, encoding);
     text = decoded;
+    own = &decoded;
   }
+  const auto linesOf = [&] { return own ? LineList::inPlace(std::move(*own)) : LineList(text); };
   if (text.find('\0') != std::string_view::npos) {
     file.kind = SequenceFile::Kind::Refused;
     file.problem = SequenceFile::Problem::NotText;
     return file;
   }
   if (endsWithBxl(name)) {
-    file.lines = splitLines(text);
+    file.lines = linesOf();
     readDocument(file);
   } else {
-    readPlainText(file, text);
+    readPlainText(file, text, linesOf);
   }
   return file;
 }
+
+}  // namespace
+
+SequenceFile readSequenceFile(std::string_view name, std::string_view bytes) { return readBytes(name, bytes, nullptr); }
+
+SequenceFile readSequenceFileInPlace(std::string_view name, std::string&& bytes) { return readBytes(name, bytes, &bytes); }
 
 namespace {
 
@@ -361,25 +347,28 @@ OpenedSequenceFile openSequenceFile(const std::string& path, const MemoryRoom& r
     while (got < 0 && errno == EINTR);
     return got;
   };
-  std::string bytes;
-  char chunk[1 << 16];
-  const ssize_t first = read(chunk, 2);
+  char start[2];
+  const ssize_t first = read(start, sizeof start);
   if (first < 0) return fail(OpenedSequenceFile::Failure::ReadError, errno);
-  bytes.append(chunk, std::size_t(first));
+  std::string bytes(start, std::size_t(first));
   const auto size = std::uint64_t(info.st_size);
   if (!fits(mostBases(size, bytes), room, opened)) return opened;
-  // Room for the whole file up front, so a genome's bytes are not moved as the text grows.
-  bytes.reserve(std::size_t(size));
-  for (ssize_t got = first; got > 0;) {
-    got = read(chunk, sizeof chunk);
-    if (got < 0) return fail(OpenedSequenceFile::Failure::ReadError, errno);
-    bytes.append(chunk, std::size_t(got));
+  // Read straight into room for the whole file, so a genome's bytes are
+  // neither moved as the text grows nor copied from a buffer.
+  std::size_t got = bytes.size();
+  bytes.resize(std::max<std::size_t>(std::size_t(size) + 1, 1 << 16));
+  for (;;) {
+    if (bytes.size() - got < (1 << 16)) bytes.resize(2 * bytes.size());
+    const ssize_t n = read(bytes.data() + got, bytes.size() - got);
+    if (n < 0) return fail(OpenedSequenceFile::Failure::ReadError, errno);
+    if (n == 0) break;
+    got += std::size_t(n);
     // A file that grows as it is read, or whose size the system does not
     // tell (as under /proc), is held to the same bounds.
-    if (bytes.size() > size && !fits(mostBases(bytes.size(), std::string_view(bytes).substr(0, 2)), room, opened))
-      return opened;
+    if (got > size && !fits(mostBases(got, std::string_view(bytes).substr(0, 2)), room, opened)) return opened;
   }
-  opened.document = readSequenceFile(path, bytes);
+  bytes.resize(got);
+  opened.document = readSequenceFileInPlace(path, std::move(bytes));
   return opened;
 }
 

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sequence/LineList.h"
 #include "sequence/Records.h"
 #include "sequence/SessionMemory.h"
 
@@ -65,7 +66,7 @@ struct SequenceFile {
 
   Kind kind = Kind::Sequence;
   Problem problem = Problem::None;
-  std::vector<std::string> lines;  // the file's lines, as the list box keeps them
+  LineList lines;                  // the file's lines, as the list box keeps them
   std::string text;                // the sequence for the editor, without line ends
   // Disjoint, in order, each with the whole style of its characters; the
   // characters outside every run stay plain black.
@@ -81,6 +82,9 @@ struct SequenceFile {
 // bytes: the file's content, brought to the 8-bit code page as decodeText
 // does (byte-order marks, UTF-16 without a mark, UTF-8, else Windows-1252).
 SequenceFile readSequenceFile(std::string_view name, std::string_view bytes);
+// The same, keeping the file's lines in the buffer of `bytes` where it can,
+// so a genome's file is not copied once more for its lines.
+SequenceFile readSequenceFileInPlace(std::string_view name, std::string&& bytes);
 
 // A file opened from disk: either why it could not be read, or its reading.
 struct OpenedSequenceFile {

@@ -1,6 +1,7 @@
 #pragma once
 // The kinds of control the windows are made of. Each kind is its own class so
 // that "every control whose class is exactly X" can be told apart at run time.
+#include <QAbstractScrollArea>
 #include <QCheckBox>
 #include <QFrame>
 #include <QImage>
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <functional>
+
+#include "sequence/LineList.h"
 
 namespace bxl::ui {
 
@@ -136,6 +139,30 @@ class ListBox : public QListView {
   QStringListModel* model_;
   int itemHeight_ = 0;
   int horizontalExtent_ = 0;
+};
+
+// A list box over lines kept compactly (one buffer and where each line
+// starts): the lines of an opened file, millions of them costing little more
+// than their own size. Only the rows in sight are drawn.
+class LineListBox : public QAbstractScrollArea {
+  Q_OBJECT
+ public:
+  explicit LineListBox(QWidget* parent = nullptr);
+  int count() const;
+  QString line(int index) const;
+  void setLines(LineList lines);
+  // Every line becomes " "; the number of lines stays.
+  void blankAll();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void updateScrollBar();
+
+  LineList lines_;
+  int blanks_ = -1;  // after blankAll: how many lines of " " there are
 };
 
 class ProgressBar : public QProgressBar {

@@ -12,7 +12,9 @@ enum class Kind {
   MaskEdit,     // an edit whose positions follow a mask ("mask=LLL;1;*")
   RichEdit,    // a visible rich edit
   TextHolder,  // a hidden rich edit that only keeps text
-  ListBox, ProgressBar, Timer, Component,
+  ListBox,
+  LineListBox,  // a list box over lines kept compactly, for a file's lines
+  ProgressBar, Timer, Component,
   FindDialog,  // a modeless find dialog, hidden until opened
   RadioButton,  // one of a group: the radio buttons with the same parent
   CheckBox,

@@ -12,6 +12,7 @@
 
 #include "platform/Desktop.h"
 #include "platform/Scaling.h"
+#include "sequence/Allocator.h"
 #include "ui/Controls.h"
 #include "ui/FindDialog.h"
 
@@ -126,6 +127,7 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
       case Kind::CheckBox: widget = new CheckBox(parent); break;
       case Kind::ScrollBox: widget = new ScrollBox(parent); break;
       case Kind::Image: widget = new Image(parent); break;
+      case Kind::LineListBox: widget = new LineListBox(parent); break;
       case Kind::ProgressBar: {
         auto* bar = new ProgressBar(parent);
         bar->setRange(0, 100);
@@ -149,7 +151,8 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
         const auto held = std::find_if(heldTexts.begin(), heldTexts.end(),
                                        [&](const HeldText& h) { return std::string_view(h.holder) == d.name; });
         platform::RichEdit* holder =
-            held == heldTexts.end() ? platform::createTextHolder(parent) : platform::createTextHolder(parent, held->text);
+            held == heldTexts.end() ? platform::createTextHolder(parent)
+                                     : platform::createTextHolder(parent, held->text, held->beforeWrite);
         holder->setTextFont(designFont(d.font, font()));
         object = holder->object();
         break;
@@ -271,6 +274,17 @@ void Form::applyCaptions(std::span<const CaptionDesign> captions, bool spanish) 
 }
 
 void Form::runGuarded(const std::function<void()>& command) {
+  // Every command shows the wait cursor while it works: on a chromosome any
+  // of them may take a while, and a quick one ends before it can be seen.
+  struct Busy {
+    Busy() {
+      platform::desktop().setBusy(true);
+      adviseHugePages();  // for what the heap grew by since the last command
+    }
+    ~Busy() { platform::desktop().setBusy(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+  } busy;
   try {
     command();
   } catch (const std::exception& error) {

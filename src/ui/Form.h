@@ -65,10 +65,12 @@ class Form : public QMainWindow {
   static void setCaptionOf(QObject* control, const QString& caption);
 
  protected:
-  // An 8-bit text the window keeps itself, shown by the named hidden holder.
+  // An 8-bit text the window keeps itself, shown by the named hidden holder;
+  // beforeWrite, when given, runs before the holder writes it.
   struct HeldText {
     const char* holder;
     std::string* text;
+    std::function<void()> beforeWrite = {};
   };
   // Builds the controls; a text holder named in heldTexts reads and writes its
   // text there instead of keeping one of its own.

@@ -46,7 +46,7 @@ bxl--ui--Button#BtnLabelStops:pressed { background: #a80000; }
 bxl--ui--Button#BtnLabelMet { background: #008000; border-color: #005400; }
 bxl--ui--Button#BtnLabelMet:hover { background: #119411; border-color: #005400; }
 bxl--ui--Button#BtnLabelMet:pressed { background: #006400; }
-QTextEdit, QLineEdit, QListView { border: 1px solid #c3d1e2; border-radius: 3px; background: white; }
+QTextEdit, QLineEdit, QListView, bxl--ui--LineListBox { border: 1px solid #c3d1e2; border-radius: 3px; background: white; }
 bxl--ui--Panel { background: #f3f7fc; border: 1px solid #c6d6ea; border-radius: 6px; }
 bxl--ui--Panel#Panel20 { background: #f6f9fd; border: none; border-left: 1px solid #dbe5f1; border-radius: 0; }
 bxl--ui--Bevel { color: #c6d6ea; }

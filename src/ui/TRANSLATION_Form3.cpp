@@ -16,6 +16,7 @@
 #include "translation/Display.h"
 #include "translation/Pipeline.h"
 #include "ui/Controls.h"
+#include "ui/DisplayText.h"
 #include "ui/FindDialog.h"
 #include "ui/Launch.h"
 #include "ui/Pictures.h"
@@ -33,9 +34,10 @@ TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
   setFont(windowFont);
   setWindowTitle(QStringLiteral("Translation"));
   setGeometry(kDesignLeft, kDesignTop, kDesignClientWidth, kDesignClientHeight);
-  const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0]},
-                                 {kFrameHolders[1], &workspace_.frames[1]},
-                                 {kFrameHolders[2], &workspace_.frames[2]}};
+  const auto changing = [this] { framesChanging(); };
+  const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0], changing},
+                                 {kFrameHolders[1], &workspace_.frames[1], changing},
+                                 {kFrameHolders[2], &workspace_.frames[2], changing}};
   build(kControls, frameTexts);
   buildMainMenu(kMainMenuEnglish);
   buildMainMenu(kMainMenuSpanish);
@@ -123,19 +125,30 @@ bool TForm3::refuseEmptyEditor(SmoothToggleButton* toggle) {
 }
 
 bool TForm3::classifyEditor() {
-  workspace_.SecuenciaTrabajo = platform::toAnsi(ui_.RichEdit1->text());
+  workspace_.SecuenciaTrabajo = ui_.RichEdit1->ansiText();
+  editorRewritten_ = false;
   TipoSecuencia();
   return workspace_.DatosSecuencia.Tipo == 'N';
 }
 
-void TForm3::showDisplay(const Display& written) {
+void TForm3::showDisplay(DisplayLayout layout) {
+  const std::size_t blocks = layout.blocks();
+  displayLinesPerBlock_ = layout.linesPerBlock();
+  auto text = std::make_shared<DisplayText>(std::move(layout));
+  shownDisplay_ = text;
   platform::RichEdit* display = ui_.RichEditProt;
-  display->setText(platform::fromAnsi(written.text));
-  displayLinesPerBlock_ = written.linesPerBlock;
+  display->setLines(std::move(text));
   ProgressBar* progress = ui_.ProgressBar1;
-  progress->setValue(int(std::min<std::size_t>(100, std::size_t(progress->value()) + 10 * written.blocks)));
+  progress->setValue(int(std::min<std::size_t>(100, std::size_t(progress->value()) + 10 * blocks)));
   display->setSelection(0, 0);
   ui_.Label2->setVisible(true);
+}
+
+void TForm3::releaseDisplay() { ui_.RichEditProt->setText(QString()); }
+
+void TForm3::framesChanging() {
+  if (const std::shared_ptr<DisplayText> shown = shownDisplay_.lock()) shown->layout().keepOwnFrames();
+  shownDisplay_.reset();
 }
 
 void TForm3::framesReplaced() {
@@ -264,7 +277,7 @@ void TForm3::TipoSecuencia() {
         showMessage(form3::kCannotUse);
         break;
       }
-      const std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(workspace_.SecuenciaTrabajo);
+      std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(workspace_.SecuenciaTrabajo);
       workspace_.DatosSecuencia.Clasificar(filtered);
       if (classifyingSelection_) {
         // Only the selected stretch is cleaned; the rest of the sequence stays.
@@ -272,7 +285,8 @@ void TForm3::TipoSecuencia() {
         editor->replaceSelection(platform::fromAnsi(filtered));
         editor->setSelection(start, qsizetype(filtered.size()));
       } else {
-        editor->setText(platform::fromAnsi(filtered));
+        editor->setAnsiText(std::move(filtered));
+        editorRewritten_ = true;
       }
       break;
     }
@@ -290,10 +304,14 @@ void TForm3::markUnusableCharacters() {
   platform::RichEdit* editor = ui_.RichEdit1;
   // One byte per editor position (line ends as one "\n", each half of a
   // surrogate pair on its own), so text positions are editor positions.
-  const QString text = editor->plainText();
-  std::string bytes(std::size_t(text.size()), kUnmappable);
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (!text[i].isSurrogate()) bytes[std::size_t(i)] = unicodeToAnsi(text[i].unicode());
+  std::string bytes = editor->ansiPlainText();
+  if (qsizetype(bytes.size()) != editor->length()) {
+    // A surrogate pair became one byte: the positions are counted again.
+    const QString text = editor->plainText();
+    bytes.assign(std::size_t(text.size()), kUnmappable);
+    for (qsizetype i = 0; i < text.size(); ++i)
+      if (!text[i].isSurrogate()) bytes[std::size_t(i)] = unicodeToAnsi(text[i].unicode());
+  }
   std::vector<platform::FormatRun> marks;
   for (std::size_t position : unusablePositions(bytes)) {
     platform::CharFormat format = editor->formatAt(qsizetype(position));
@@ -317,7 +335,7 @@ bool TForm3::agreesToClear() {
 }
 
 void TForm3::clearWorkspace() {
-  ui_.ListBox1->setItems(QStringList(ui_.ListBox1->count(), QStringLiteral(" ")));
+  ui_.ListBox1->blankAll();
   for (SmoothToggleButton* toggle : findChildren<SmoothToggleButton*>()) toggle->setChecked(false);
   for (platform::RichEdit* edit : {ui_.RichEditProt, ui_.RichEdit2, ui_.RichEdit3, ui_.RichEdit4}) edit->setText(QString());
   setCaptionOf(ui_.AdvSmoothLabel7, QString());
@@ -418,8 +436,8 @@ void TForm3::BitOPENFILE() {
   const auto path = platform::desktop().openFile(this, QString::fromLatin1(form3::kFileFilter), QStringLiteral("BXL"));
   if (!path) return;
   // Read and check the whole file before anything the user has is touched.
-  const OpenedSequenceFile opened = openSequenceFile(path->toStdString());
-  const SequenceFile& document = opened.document;
+  OpenedSequenceFile opened = openSequenceFile(path->toStdString());
+  SequenceFile& document = opened.document;
   const QString problem = platform::fromAnsi(sequenceFileMessage(document, spanish() ? "Es" : "En"));
   if (const auto refusal = refusalOf(opened, problem)) {
     showMessage(*refusal->message, platform::Buttons::Ok, QStringList{*path} + refusal->arguments);
@@ -438,17 +456,19 @@ void TForm3::BitOPENFILE() {
   if (clearing) clearWorkspace();
   ui_.Edit6->setText(*path);
   ui_.Edit6->setVisible(true);
-  QStringList lines;
-  lines.reserve(qsizetype(document.lines.size()));
-  for (const std::string& line : document.lines) lines << platform::fromAnsi(line);
-  ui_.ListBox1->setItems(lines);
+  // The list's lines that make up the sequence and the editor's text are one copy.
+  const auto text = std::make_shared<const std::string>(std::move(document.text));
+  if (document.kind == SequenceFile::Kind::Sequence) document.lines.share(text);
+  ui_.ListBox1->setLines(std::move(document.lines));
 
-  if (platform::desktop().screenSize().width() == 800) {
-    QWidget* view = editor->view();
-    view->resize(500, view->height());
+  if (document.kind == SequenceFile::Kind::Sequence) {
+    if (platform::desktop().screenSize().width() == 800) {
+      QWidget* view = editor->view();
+      view->resize(500, view->height());
+    }
+    editor->setAnsiText(text);
+    editor->applyFormats(platform::formatRunsOf(document.runs));
   }
-  editor->setText(platform::fromAnsi(document.text));
-  editor->applyFormats(platform::formatRunsOf(document.runs));
   // A bad formatting record or a record file of several records: say what
   // happened to the file.
   if (document.problem == SequenceFile::Problem::BadRecord)
@@ -458,7 +478,7 @@ void TForm3::BitOPENFILE() {
   // After a bad record the text is left as loaded, unclassified, as the
   // reading stopped there; otherwise it is checked like any new sequence.
   if (document.problem != SequenceFile::Problem::BadRecord) {
-    workspace_.SecuenciaTrabajo = platform::toAnsi(editor->text());
+    workspace_.SecuenciaTrabajo = editor->ansiText();
     TipoSecuencia();
   }
   editor->setSelection(0, 0);
@@ -481,19 +501,31 @@ void TForm3::caretToStartOfResults() {
 }
 
 void TForm3::BtnFuncionTraducir() {
+  framesChanging();
   translateWorkingSequence(workspace_);
   framesReplaced();
 }
 
 void TForm3::translateAndShow(std::string_view text, TranslationCode code, LetterMode letters) {
-  const Display display = translateText(workspace_, text, code, letters);
+  releaseDisplay();
+  DisplayLayout display = translateToLayout(workspace_, text, code, letters);
   framesReplaced();
-  showAllFrames(display);
+  showAllFrames(std::move(display));
+}
+
+std::string_view TForm3::classifiedText(std::string& copy) {
+  if (!editorRewritten_) return workspace_.SecuenciaTrabajo;
+  copy = ui_.RichEdit1->ansiText();
+  return copy;
+}
+
+void TForm3::translateClassified(TranslationCode code, LetterMode letters) {
+  std::string copy;
+  translateAndShow(classifiedText(copy), code, letters);
 }
 
 void TForm3::Btn1LetterCode() {
   if (refuseEmptyEditor(ui_.Btn1LetterCode)) return;
-  platform::RichEdit* editor = ui_.RichEdit1;
   if (classifyEditor()) {
     ui_.RichEditProt->view()->setVisible(true);
     setCaptionOf(ui_.Label17, QStringLiteral("All"));
@@ -501,13 +533,12 @@ void TForm3::Btn1LetterCode() {
     ui_.Btn1LetterCode->setChecked(true);
     setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
     showResultTitle(QStringLiteral("1 letter code"));
-    translateAndShow(platform::toAnsi(editor->text()), TranslationCode::Standard, LetterMode::One);
+    translateClassified(TranslationCode::Standard, LetterMode::One);
   }
   caretToStartOfResults();
 }
 
 void TForm3::Btn3LetterCode() {
-  platform::RichEdit* editor = ui_.RichEdit1;
   if (!refuseEmptyEditor(ui_.Btn3LetterCode)) {
     if (classifyEditor()) {
       setCaptionOf(ui_.Label17, QStringLiteral("All"));
@@ -516,18 +547,21 @@ void TForm3::Btn3LetterCode() {
       setCaptionOf(ui_.Label1, QStringLiteral("3Code"));
       ButtonUpPanelOut();
       ui_.Btn3LetterCode->setChecked(true);
-      translateAndShow(platform::toAnsi(editor->text()), TranslationCode::Standard, LetterMode::Three);
+      translateClassified(TranslationCode::Standard, LetterMode::Three);
     }
   }
   ui_.ProgressBar1->setVisible(false);
 }
 
-void TForm3::ButtonESCRIBIRENRE1() { showAllFrames(writeAllFramesDisplay(workspace_)); }
+void TForm3::ButtonESCRIBIRENRE1() {
+  releaseDisplay();
+  showAllFrames(allFramesLayout(workspace_));
+}
 
-void TForm3::showAllFrames(const Display& written) {
+void TForm3::showAllFrames(DisplayLayout layout) {
   BtnBorrarPaneles();
   ui_.Panel2->setVisible(true);
-  showDisplay(written);
+  showDisplay(std::move(layout));
 }
 
 void TForm3::Mitochondrial() {
@@ -564,7 +598,7 @@ void TForm3::translateMitochondrial(const MitochondrialCommand& command) {
     ui_.ProgressBar1->setValue(10);
   }
   setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
-  translateAndShow(platform::toAnsi(ui_.RichEdit1->text()), command.code, LetterMode::One);
+  translateAndShow(ui_.RichEdit1->ansiText(), command.code, LetterMode::One);
   ui_.ProgressBar1->setVisible(false);
   if (command.showsProgress) ui_.TimerProgressBar->setEnabled(false);
   caretToStartOfResults();
@@ -578,10 +612,9 @@ void TForm3::showOneFrame(int frame) {
   static constexpr DisplayKind kKinds[] = {DisplayKind::Frame1Only, DisplayKind::Frame2Only, DisplayKind::Frame3Only};
   BtnBorrarPaneles();
   ui_.Panel2->setVisible(true);
-  const std::string nucleotides = workspace_.DatosSecuencia.FiltrarNucleotidos(platform::toAnsi(ui_.RichEdit1->text()));
-  FrameTexts frames;
-  frames[std::size_t(frame)] = workspace_.frames[std::size_t(frame)];
-  showDisplay(writeDisplay(kKinds[frame], nucleotides, frames));
+  releaseDisplay();
+  std::string nucleotides = workspace_.DatosSecuencia.FiltrarNucleotidos(ui_.RichEdit1->ansiText());
+  showDisplay(DisplayLayout(kKinds[frame], std::move(nucleotides), workspace_.frames));
 }
 
 void TForm3::Button11() { showOneFrame(0); }
@@ -609,13 +642,10 @@ std::optional<QString> TForm3::methioninePattern() const {
 }
 
 void TForm3::clearMarks() {
-  platform::RichEdit* display = ui_.RichEditProt;
-  std::vector<platform::FormatRun> neutral = display->formatRuns();
-  for (platform::FormatRun& run : neutral) {
-    run.format.color = QColor(Qt::black);
-    run.format.bold = run.format.underline = false;
-  }
-  display->applyFormats(neutral);
+  ui_.RichEditProt->restyleAll([](platform::CharFormat& format) {
+    format.color = QColor(Qt::black);
+    format.bold = format.underline = false;
+  });
 }
 
 std::size_t TForm3::markInDisplay(const QString& pattern, const QColor& color) {
@@ -655,17 +685,19 @@ void TForm3::toggleStatus(QLabel* status, const QString& caption) {
 void TForm3::BtnComplementaria() {
   if (refuseEmptyEditor(nullptr) || !classifyEditor()) return;
   platform::RichEdit* editor = ui_.RichEdit1;
-  std::string text = platform::toAnsi(editor->text());
+  std::string copy;
+  std::string_view text = classifiedText(copy);
   if (workspace_.DatosSecuencia.Hebra == '2') {
     if (showMessage(form3::kRnaToDna, platform::Buttons::YesNo) == platform::Answer::Yes) {
-      text = workspace_.DatosSecuencia.ARNaADN(text);
-      editor->setText(platform::fromAnsi(text));
+      copy = workspace_.DatosSecuencia.ARNaADN(text);
+      text = copy;
+      editor->setAnsiText(copy);
     } else {
       showMessage(form3::kNoComplementOfRna);
     }
   }
   if (workspace_.DatosSecuencia.Hebra == '1') {
-    editor->setText(platform::fromAnsi(workspace_.DatosSecuencia.Complementar(text)));
+    editor->setAnsiText(workspace_.DatosSecuencia.Complementar(text));
     toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Complementary"));
   }
 }
@@ -674,7 +706,7 @@ void TForm3::BtnReversa() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
     platform::RichEdit* editor = ui_.RichEdit1;
     // Reversed with single line ends: a reversed CR LF would read as two line breaks.
-    editor->setText(platform::fromAnsi(workspace_.DatosSecuencia.Invertir(platform::toAnsi(editor->plainText()))));
+    editor->setAnsiText(workspace_.DatosSecuencia.Invertir(editor->ansiPlainText()));
     toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Reverse"));
   }
   ui_.ButtonEDITAR->setChecked(false);
@@ -692,13 +724,19 @@ void TForm3::BtnRevCom() {
 void TForm3::AdvSmoothButton16() {
   platform::RichEdit* editor = ui_.RichEdit1;
   // Counted as the editor hands the text out: a line break is two characters.
-  const std::string text = platform::toAnsi(editor->text());
-  const std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
-  if (text.size() == filtered.size()) {
+  std::size_t characters = 0;
+  std::string filtered;
+  {
+    const std::string text = editor->ansiText();
+    characters = text.size();
+    filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
+  }
+  if (characters == filtered.size()) {
     showMessage(form3::kAllNucleotides);
   } else {
-    editor->setText(platform::fromAnsi(filtered));
-    showMessage(form3::kCharactersRemoved, platform::Buttons::Ok, {QString::number(text.size() - filtered.size())});
+    const std::size_t removed = characters - filtered.size();
+    editor->setAnsiText(std::move(filtered));
+    showMessage(form3::kCharactersRemoved, platform::Buttons::Ok, {QString::number(removed)});
   }
   ui_.Panel8->setVisible(false);
   ui_.ButtonEDITAR->setChecked(false);
@@ -770,7 +808,7 @@ void TForm3::Paste3() {
   ui_.AdvSmoothLabel7->setVisible(false);
   platform::RichEdit* editor = ui_.RichEdit1;
   pasteSequence(platform::desktop().clipboardText());
-  workspace_.SecuenciaTrabajo = platform::toAnsi(editor->text());
+  workspace_.SecuenciaTrabajo = editor->ansiText();
   TipoSecuencia();
 }
 

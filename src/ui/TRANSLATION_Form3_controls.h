@@ -37,7 +37,7 @@ class Form;
   X(Label, Label2)                          \
   X(Label, Label17)                         \
   X(Label, LabelIdioma)                     \
-  X(ListBox, ListBox1)                      \
+  X(LineListBox, ListBox1)                  \
   X(Button, BtnLabelStops)                  \
   X(Button, BtnLabelMet)                    \
   X(BitBtn, BitGraphic)                     \

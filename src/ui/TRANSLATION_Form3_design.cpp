@@ -41,7 +41,7 @@ constexpr std::array kControlTable = {
     ControlDesign{"Label1", Kind::Label, "Panel9", "Label1", 8, 8, 0, 0, kWindow, true},
     ControlDesign{"Label17", Kind::Label, "Panel9", "INFORMACION PARA GRAFICA", 8, 26, 0, 0, kWindow, true},
     ControlDesign{"LabelIdioma", Kind::Label, "Panel9", "En", 8, 44, 0, 0, kWindow, true},
-    ControlDesign{"ListBox1", Kind::ListBox, "Panel9", "", 8, 64, 180, 98, kWindow, true},
+    ControlDesign{"ListBox1", Kind::LineListBox, "Panel9", "", 8, 64, 180, 98, kWindow, true},
     ControlDesign{"RichEdit2", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},
     ControlDesign{"RichEdit3", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},
     ControlDesign{"RichEdit4", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},

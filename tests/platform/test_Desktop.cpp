@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -85,6 +86,20 @@ TEST(Desktop, APrintToFileCancelledLeavesNoFile) {
 
   EXPECT_EQ(desktop.printText(printout), PrintResult::Printed);
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("translation.pdf")});
+}
+
+// The wait cursor nests with the commands that show it and goes when the
+// outermost one is done.
+TEST(Desktop, TheWaitCursorNestsAndGoes) {
+  QtDesktop qt;
+  qt.setBusy(true);
+  qt.setBusy(true);
+  ASSERT_NE(QApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  qt.setBusy(false);
+  EXPECT_NE(QApplication::overrideCursor(), nullptr);
+  qt.setBusy(false);
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
 }  // namespace
