@@ -15,6 +15,7 @@
 #include "sequence/SequenceFile.h"
 #include "sequence/TextEncoding.h"
 #include "translation/Display.h"
+#include "translation/DisplayLayout.h"
 #include "translation/Translation.h"
 #include "translation/Pipeline.h"
 
@@ -115,6 +116,9 @@ void checkRecords(std::string_view text, std::size_t chunk) {
   for (auto source : {bxl::RecordSource::File, bxl::RecordSource::Paste})
     for (const char* idioma : {"En", "Es"}) (void)bxl::recordMessage(summary.format, summary.records, source, idioma);
   const bxl::SequenceFile file = bxl::readSequenceFile("sample.fasta", text);
+  // Read in the buffer of its bytes, a file gives the same reading.
+  const bxl::SequenceFile inPlace = bxl::readSequenceFileInPlace("sample.fasta", std::string(text));
+  require(inPlace.lines == file.lines && inPlace.text == file.text && inPlace.kind == file.kind);
   if (summary.format != bxl::RecordFormat::None && file.kind == bxl::SequenceFile::Kind::Sequence &&
       text.find('\0') == std::string_view::npos && bxl::decodeText(text).text == text)
     require(file.text == summary.first.sequence && file.records == summary.records);
@@ -153,6 +157,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bxl::Display display = bxl::translateText(state, bytes, command.code, command.letters);
     for (const std::string& frame : state.frames) require(frame.size() <= cleaned.size() + 2);
     require(display.blocks >= 1);
+    // The display the window makes on demand is the written one.
+    require(bxl::allFramesLayout(state).text() == display.text);
+    // The working sequence translated where it is gives what a copy gives.
+    bxl::TranslationState inPlace;
+    inPlace.SecuenciaTrabajo = std::string(bytes);
+    inPlace.DatosSecuencia = sequence;
+    const bxl::Display same = bxl::translateText(inPlace, inPlace.SecuenciaTrabajo, command.code, command.letters);
+    require(same.text == display.text && inPlace.frames == state.frames && inPlace.SecuenciaTrabajo == state.SecuenciaTrabajo);
   }
   return 0;
 }

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QProgressBar>
 
@@ -54,14 +53,28 @@ class Lines {
   QStringList lines_;
 };
 
+// Whether the user sees the whole widget now: shown, and not cut off by the
+// window's edge, a scrolled-away part of the window or the panel it stands on.
+bool inView(const QWidget* widget) {
+  if (!widget->isVisible()) return false;
+  const QWidget* window = widget->window();
+  const QRect whole(widget->mapTo(window, QPoint()), widget->size());
+  QRect seen = whole;
+  for (const QWidget* outer = widget->parentWidget(); outer && outer != window; outer = outer->parentWidget())
+    seen &= QRect(outer->mapTo(window, QPoint()), outer->size());
+  seen &= window->rect();
+  return seen == whole;
+}
+
 void dumpRichEdit(Lines& out, platform::RichEdit& edit) {
   out.add(QStringLiteral("text"), quoteScriptText(edit.text()));
   QWidget* view = edit.view();
   out.add(QStringLiteral("visible"), flag(view && view->isVisibleTo(view->parentWidget())));
   out.add(QStringLiteral("enabled"), flag(!view || !view->testAttribute(Qt::WA_Disabled)));
-  if (view)
+  if (view) {
     out.addGeometry(view->geometry(), edit.textFont());
-  else
+    out.add(QStringLiteral("in-view"), flag(inView(view)));
+  } else
     out.add(QStringLiteral("font-size"), fontSize(edit.textFont()));
   out.add(QStringLiteral("selstart"), QString::number(edit.selStart()));
   out.add(QStringLiteral("sellength"), QString::number(edit.selLength()));
@@ -92,16 +105,23 @@ void dumpWidget(Lines& out, QWidget* w) {
     out.add(QStringLiteral("font-bold"), flag(w->font().bold()));
     out.add(QStringLiteral("font-color"), w->palette().color(w->foregroundRole()).name(QColor::HexRgb).toUpper());
   }
+  out.add(QStringLiteral("in-view"), flag(inView(w)));
   if (auto* bar = qobject_cast<QProgressBar*>(w)) out.add(QStringLiteral("position"), QString::number(bar->value()));
   if (auto* edit = qobject_cast<QLineEdit*>(w)) {
     const bool selected = edit->hasSelectedText();
     out.add(QStringLiteral("selstart"), QString::number(selected ? edit->selectionStart() : edit->cursorPosition()));
     out.add(QStringLiteral("sellength"), QString::number(selected ? edit->selectedText().size() : 0));
   }
-  if (auto* list = qobject_cast<QListWidget*>(w))
-    for (int i = 0; i < list->count(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(list->item(i)->text()));
-  if (const QImage image = imageOf(w); !image.isNull())
-    out.add(QStringLiteral("size"), QStringLiteral("%1x%2").arg(image.width()).arg(image.height()));
+  if (auto* list = qobject_cast<ui::ListBox*>(w)) {
+    out.add(QStringLiteral("horizontal-extent"), QString::number(list->horizontalExtent()));
+    const QStringList items = list->items();
+    for (qsizetype i = 0; i < items.size(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(items[i]));
+  }
+  if (auto* list = qobject_cast<ui::LineListBox*>(w))
+    for (int i = 0; i < list->count(); ++i) out.add(QStringLiteral("item[%1]").arg(i), quoteScriptText(list->line(i)));
+  // A painted picture's size is known without painting it, however tall it is.
+  const QSize size = qobject_cast<ui::Image*>(w) ? static_cast<ui::Image*>(w)->pictureSize() : imageOf(w).size();
+  if (!size.isEmpty()) out.add(QStringLiteral("size"), QStringLiteral("%1x%2").arg(size.width()).arg(size.height()));
 }
 
 void dumpMenuItems(QStringList& lines, const QString& prefix, QMenu* menu, int& index) {
@@ -115,6 +135,7 @@ void dumpMenuItems(QStringList& lines, const QString& prefix, QMenu* menu, int& 
 }  // namespace
 
 QImage imageOf(QObject* control) {
+  if (auto* image = qobject_cast<ui::Image*>(control)) return image->render(QRect(QPoint(), image->pictureSize()));
   if (auto* label = qobject_cast<QLabel*>(control); label && !label->pixmap().isNull()) return label->pixmap().toImage();
   return control->property("image").value<QImage>();
 }

@@ -5,12 +5,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRegularExpression>
+#include <QScrollArea>
 
 #include "app/ControlDump.h"
 #include "platform/RichEdit.h"
@@ -107,7 +110,13 @@ std::span<const ScriptDriver::Verb> ScriptDriver::verbs() {
       {"answer", "answer Yes|No|OK|Cancel|\"path\"", 1, 1, &ScriptDriver::answer},
       {"find", "find \"text\" [match-case] [whole-word]", 1, 3, &ScriptDriver::find},
       {"print-dir", "print-dir \"DIR\"", 1, 1, &ScriptDriver::printDir},
+      {"printer", "printer installed|none", 1, 1, &ScriptDriver::printer},
+      {"cancel-print", "cancel-print PAGE", 1, 1, &ScriptDriver::cancelPrint},
       {"clipboard", "clipboard \"text\"", 1, 1, &ScriptDriver::clipboard},
+      {"clipboard-file", "clipboard-file \"file\"", 1, 1, &ScriptDriver::clipboardFile},
+      {"popup", "popup Form.Control", 1, 1, &ScriptDriver::popup},
+      {"resize", "resize Form WIDTH HEIGHT", 3, 3, &ScriptDriver::resize},
+      {"reveal", "reveal Form.Control", 1, 1, &ScriptDriver::reveal},
       {"dump", "dump Form.Control | dump Form", 1, 1, &ScriptDriver::dump},
       {"dump-state", "dump-state workspace|orf|graph", 1, 1, &ScriptDriver::dumpState},
       {"dump-clipboard", "dump-clipboard", 0, 0, &ScriptDriver::dumpClipboard},
@@ -237,7 +246,76 @@ void ScriptDriver::find(const std::vector<Word>& words) {
 
 void ScriptDriver::printDir(const std::vector<Word>& words) { desktop_.setPrintDir(quotedText(words[1], "the folder")); }
 
+void ScriptDriver::printer(const std::vector<Word>& words) {
+  const bool installed = words[1].text == QLatin1String("installed");
+  if (words[1].quoted || (!installed && words[1].text != QLatin1String("none")))
+    throw ScriptError(QStringLiteral("printer takes installed or none, not %1").arg(words[1].text));
+  desktop_.setPrinterInstalled(installed);
+}
+
+// The user presses Cancel in the progress dialog of the next print job when it shows this page.
+void ScriptDriver::cancelPrint(const std::vector<Word>& words) {
+  const int page = number(words[1], "PAGE");
+  if (page < 1) throw ScriptError(QStringLiteral("pages are counted from 1, not %1").arg(page));
+  desktop_.cancelPrintAtPage(page);
+}
+
 void ScriptDriver::clipboard(const std::vector<Word>& words) { desktop_.setClipboardText(quotedText(words[1], "the text")); }
+
+// The text of a file, as copied from an editor that shows it, UTF-8.
+void ScriptDriver::clipboardFile(const std::vector<Word>& words) {
+  QFile file(quotedText(words[1], "the file"));
+  if (!file.open(QIODevice::ReadOnly))
+    throw ScriptError(QStringLiteral("cannot read %1: %2").arg(words[1].text, file.errorString()));
+  desktop_.setClipboardText(QString::fromUtf8(file.readAll()));
+}
+
+// A right-click on the control: it takes the focus, as a click gives it, and
+// its pop-up menu opens. The line lists the items as the user sees them, the
+// greyed ones marked; the menu is then closed without a choice.
+void ScriptDriver::popup(const std::vector<Word>& words) {
+  QWidget* widget = widgetOf(controlOf(words[1]));
+  if (!widget) throw ScriptError(QStringLiteral("%1 has no pop-up menu").arg(words[1].text));
+  // A menu closed just before hands the activation back only once events run.
+  widget->window()->activateWindow();
+  QCoreApplication::processEvents();
+  widget->setFocus(Qt::MouseFocusReason);
+  // The click lands on whatever is drawn there: a scrolling edit's viewport, say.
+  const QPoint centre = widget->rect().center();
+  QWidget* under = widget->childAt(centre);
+  if (!under) under = widget;
+  QContextMenuEvent event(QContextMenuEvent::Mouse, under->mapFrom(widget, centre), widget->mapToGlobal(centre));
+  QApplication::sendEvent(under, &event);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  if (!menu) throw ScriptError(QStringLiteral("%1 opened no pop-up menu").arg(words[1].text));
+  QStringList items;
+  for (QAction* action : menu->actions()) {
+    const QString caption = action->isSeparator() ? QStringLiteral("-") : quoteScriptText(ui::Form::captionOf(action));
+    items << (action->isEnabled() ? caption : caption + QStringLiteral(" (greyed)"));
+  }
+  out_(QStringLiteral("popup %1: %2").arg(menu->objectName(), items.join(QStringLiteral(", "))));
+  menu->close();
+  // As on a desktop, the window is active again once its menu is gone.
+  widget->window()->activateWindow();
+  QCoreApplication::processEvents();
+}
+
+// The user makes the window smaller or larger than the screen it was laid out for.
+void ScriptDriver::resize(const std::vector<Word>& words) {
+  const Target target = resolve(words[1].text);
+  if (target.control) throw ScriptError(QStringLiteral("resize takes a window, not a control"));
+  const int width = number(words[2], "WIDTH"), height = number(words[3], "HEIGHT");
+  if (width <= 0 || height <= 0) throw ScriptError(QStringLiteral("a window needs a width and a height above 0"));
+  target.window->resize(width, height);
+}
+
+// The user scrolls the window until the control is in view, where it can.
+void ScriptDriver::reveal(const std::vector<Word>& words) {
+  QWidget* widget = widgetOf(controlOf(words[1]));
+  if (!widget) throw ScriptError(QStringLiteral("%1 has no place on the window").arg(words[1].text));
+  for (QWidget* outer = widget->parentWidget(); outer; outer = outer->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(outer)) return area->ensureWidgetVisible(widget, 0, 0);
+}
 
 void ScriptDriver::dump(const std::vector<Word>& words) {
   const Target target = resolve(words[1].text);
@@ -265,11 +343,15 @@ QImage ScriptDriver::pictureOf(const Word& word) const {
 }
 
 void ScriptDriver::pixel(const std::vector<Word>& words) {
-  const QImage image = pictureOf(words[1]);
   const int x = number(words[2], "X"), y = number(words[3], "Y");
-  if (!image.valid(x, y))
-    throw ScriptError(QStringLiteral("(%1, %2) is outside the %3x%4 picture").arg(x).arg(y).arg(image.width()).arg(image.height()));
-  out_(QStringLiteral("%1.pixel[%2,%3] = %4").arg(words[1].text).arg(x).arg(y).arg(QColor(image.pixel(x, y)).name().toUpper()));
+  // A painted picture paints just the pixel asked for, however tall it is.
+  auto* painted = qobject_cast<ui::Image*>(controlOf(words[1]));
+  const QImage whole = painted ? QImage() : pictureOf(words[1]);
+  const QSize size = painted ? painted->pictureSize() : whole.size();
+  if (!QRect(QPoint(), size).contains(x, y))
+    throw ScriptError(QStringLiteral("(%1, %2) is outside the %3x%4 picture").arg(x).arg(y).arg(size.width()).arg(size.height()));
+  const QColor colour(painted ? painted->render(QRect(x, y, 1, 1)).pixel(0, 0) : whole.pixel(x, y));
+  out_(QStringLiteral("%1.pixel[%2,%3] = %4").arg(words[1].text).arg(x).arg(y).arg(colour.name().toUpper()));
 }
 
 void ScriptDriver::image(const std::vector<Word>& words) {

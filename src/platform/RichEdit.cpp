@@ -21,6 +21,49 @@ void RichEdit::cutToClipboard() {
 
 void RichEdit::pasteFromClipboard() { replaceSelection(desktop().clipboardText()); }
 
+std::string RichEdit::ansiText() const {
+  std::string plain = ansiPlainText();
+  if (plain.find('\n') == std::string::npos) return plain;
+  const auto ends = std::count(plain.begin(), plain.end(), '\n');
+  std::string out;
+  out.reserve(plain.size() + std::size_t(ends));
+  for (char c : plain) {
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+std::size_t RichEdit::restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle) {
+  std::vector<FormatRun> marks;
+  std::size_t found = 0;
+  for (qsizetype at = findText(what, 0, length(), options); at >= 0;
+       at = findText(what, at + what.size(), length() - at - what.size(), options)) {
+    ++found;
+    CharFormat format = formatAt(at);
+    restyle(format);
+    marks.push_back({at, what.size(), format});
+  }
+  applyFormats(marks);
+  return found;
+}
+
+void RichEdit::restyleAll(const std::function<void(CharFormat&)>& restyle) {
+  // The runs and the plain stretches between them, each restyled.
+  CharFormat plain;
+  restyle(plain);
+  std::vector<FormatRun> all;
+  qsizetype at = 0;
+  for (FormatRun run : formatRuns()) {
+    if (run.start > at) all.push_back({at, run.start - at, plain});
+    restyle(run.format);
+    all.push_back(run);
+    at = run.start + run.length;
+  }
+  if (at < length()) all.push_back({at, length() - at, plain});
+  applyFormats(all);
+}
+
 RichEdit* asRichEdit(QObject* object) { return dynamic_cast<RichEdit*>(object); }
 
 // Both run in one pass: QString::replace with many matches is quadratic-ish and

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <vector>
@@ -16,6 +17,8 @@ class QObject;
 class QWidget;
 
 namespace bxl::platform {
+
+class LineSource;
 
 // Line ends "\r\n" and "\r" become "\n", the single line end used inside.
 QString normalizeLineEnds(QString text);
@@ -57,6 +60,19 @@ class RichEdit {
   // Replaces the whole text, as typing it would: the change handler runs.
   virtual void setText(const QString& text) = 0;
   virtual QStringList lines() const = 0;
+  // The text in the 8-bit code page, with "\n" line ends; a character the
+  // code page lacks is one '?'.
+  virtual std::string ansiPlainText() const = 0;
+  // The same with "\r\n" line ends, as text() hands it out.
+  std::string ansiText() const;
+  // Replaces the whole text by one in the 8-bit code page, as setText does.
+  virtual void setAnsiText(std::string text) = 0;
+  // The same, reading the text where it is, shared with its owner, until it
+  // is edited: a genome opened from a file and its lines are one copy.
+  virtual void setAnsiText(std::shared_ptr<const std::string> text) = 0;
+  // Shows a text made on demand as the view needs it; the first edit makes it
+  // the edit's own text.
+  virtual void setLines(std::shared_ptr<const LineSource> lines) = 0;
   // Number of positions: characters plus one per line end.
   virtual qsizetype length() const = 0;
 
@@ -74,6 +90,12 @@ class RichEdit {
   virtual void applyFormats(std::span<const FormatRun> runs) = 0;
   // The maximal runs whose format is not plain black, in order.
   virtual std::vector<FormatRun> formatRuns() const = 0;
+  // Gives every match of `what`, searched from the start and then from the
+  // end of each match, the format restyle makes of the format at the match's
+  // first character, leaving the selection alone; returns how many there were.
+  virtual std::size_t restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle);
+  // Changes every format in the text as restyle says.
+  virtual void restyleAll(const std::function<void(CharFormat&)>& restyle);
 
   // Position of the first match inside [start, start + length), or -1.
   virtual qsizetype findText(const QString& what, qsizetype start, qsizetype length, int options) const = 0;
@@ -113,7 +135,8 @@ RichEdit* createTextHolder(QObject* parent);
 // A hidden holder whose text is an 8-bit string kept elsewhere (Windows-1252,
 // one byte per character), read and written in place; the string outlives it.
 // Whoever changes the string directly leaves the holder's selection inside it.
-RichEdit* createTextHolder(QObject* parent, std::string* ansiText);
+// beforeWrite, when given, runs before the holder writes the string.
+RichEdit* createTextHolder(QObject* parent, std::string* ansiText, std::function<void()> beforeWrite = {});
 
 // find over a text whose line ends are single "\n" characters.
 qsizetype findInText(const QString& text, const QString& what, qsizetype start, qsizetype length, int options);

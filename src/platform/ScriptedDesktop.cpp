@@ -1,7 +1,11 @@
 #include "platform/ScriptedDesktop.h"
 
+#include <QBuffer>
 #include <QPdfWriter>
+#include <QWidget>
 #include <QRegularExpression>
+#include <QWidget>
+#include <QSaveFile>
 #include <utility>
 
 #include "platform/Printing.h"
@@ -64,7 +68,14 @@ std::optional<QString> ScriptedDesktop::openFile(QWidget*, const QString& filter
   return std::nullopt;
 }
 
-bool ScriptedDesktop::printDialog(QWidget*) {
+bool ScriptedDesktop::printDialog(QWidget*, const PrintDialogSetup& setup) {
+  if (setup != PrintDialogSetup{}) {
+    QStringList offers;
+    if (setup.lastPage > 0) offers << QStringLiteral("pages %1 to %2").arg(setup.firstPage).arg(setup.lastPage);
+    if (setup.pageRange) offers << QStringLiteral("page range");
+    if (setup.selection) offers << QStringLiteral("selection");
+    log_ << QStringLiteral("print-dialog-setup ") + offers.join(QStringLiteral(", "));
+  }
   const auto answer = take();
   const bool ok = answer && !answer->isPath && answer->text == QLatin1String("OK");
   if (!ok && (!answer || answer->isPath || answer->text != QLatin1String("Cancel")))
@@ -93,16 +104,65 @@ void setUp(QPdfWriter& writer, const QString& title, Orientation orientation) {
 }
 }  // namespace
 
-void ScriptedDesktop::printText(const QString& title, Orientation orientation, const QStringList& lines, const QFont& font) {
-  QPdfWriter writer(nextPrintFile(title, orientation));
-  setUp(writer, title, orientation);
-  paintTextPages(writer, lines, font);
+int ScriptedDesktop::pageCount(const TextPrintout& printout) {
+  // Laid out on a writer that is never painted on, so it writes nothing.
+  QBuffer nowhere;
+  QPdfWriter writer(&nowhere);
+  setUp(writer, printout.title, printout.orientation);
+  return int(textPages(writer, printout).size());
+}
+
+PrintResult ScriptedDesktop::printText(const TextPrintout& printout) {
+  // Written under another name and put in place only once complete.
+  QSaveFile file(nextPrintFile(printout.title, printout.orientation));
+  file.open(QIODevice::WriteOnly);
+  const bool dialog = !printout.progressText.isEmpty();
+  QString shown;
+  bool printed = false;
+  {
+    QPdfWriter writer(&file);
+    setUp(writer, printout.title, printout.orientation);
+    printed = paintTextPages(writer, printout, [&](int page, int pages) {
+      if (!dialog) return true;
+      shown = QString(printout.progressText).arg(page).arg(pages);
+      return page != cancelAtPage_;
+    });
+  }
+  if (dialog) {
+    log_ << QStringLiteral("print-progress %1 %2 -> %3")
+                .arg(quoteScriptText(shown), quoteScriptText(printout.cancelText),
+                     printed ? QStringLiteral("done") : QStringLiteral("Cancel"));
+    cancelAtPage_.reset();
+  }
+  if (!printed) {
+    file.cancelWriting();
+    return PrintResult::Cancelled;
+  }
+  file.commit();
+  return PrintResult::Printed;
 }
 
 void ScriptedDesktop::printImage(const QString& title, Orientation orientation, const QImage& image) {
   QPdfWriter writer(nextPrintFile(title, orientation));
   setUp(writer, title, orientation);
   paintImagePage(writer, image);
+}
+
+// The PDF stands for a printer left in its default portrait setting; the log
+// tells where on the page, in its device pixels, the picture went.
+void ScriptedDesktop::printImageAt(const QString& title, const QImage& image, const QRect& devicePixels) {
+  QPdfWriter writer(nextPrintFile(title, Orientation::Portrait));
+  setUp(writer, title, Orientation::Portrait);
+  paintImageAt(writer, image, devicePixels);
+  log_ << QStringLiteral("print-image %1x%2 at %3,%4 %5x%6 on a %7x%8 page")
+              .arg(image.width())
+              .arg(image.height())
+              .arg(devicePixels.x())
+              .arg(devicePixels.y())
+              .arg(devicePixels.width())
+              .arg(devicePixels.height())
+              .arg(writer.width())
+              .arg(writer.height());
 }
 
 void ScriptedDesktop::setClipboardText(const QString& text) {
@@ -117,8 +177,18 @@ void ScriptedDesktop::setClipboardImage(const QImage& image) {
 
 void ScriptedDesktop::openUrl(const QString& url) { log_ << QStringLiteral("open-url ") + quoteScriptText(url); }
 
+void ScriptedDesktop::showMaximized(QWidget* window) {
+  window->setGeometry(QRect(QPoint(0, 0), screen_));
+  window->show();
+}
+
 void ScriptedDesktop::showException(QWidget*, const QString& text) {
   log_ << QStringLiteral("exception ") + quoteScriptText(text);
+}
+
+void ScriptedDesktop::setBusy(bool busy) {
+  if (busy && busyDepth_++ == 0) ++busyPeriods_;
+  if (!busy && busyDepth_ > 0) --busyDepth_;
 }
 
 }  // namespace bxl::platform

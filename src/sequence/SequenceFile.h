@@ -20,7 +20,9 @@
 #include <string_view>
 #include <vector>
 
+#include "sequence/LineList.h"
 #include "sequence/Records.h"
+#include "sequence/SessionMemory.h"
 
 namespace bxl {
 
@@ -64,7 +66,7 @@ struct SequenceFile {
 
   Kind kind = Kind::Sequence;
   Problem problem = Problem::None;
-  std::vector<std::string> lines;  // the file's lines, as the list box keeps them
+  LineList lines;                  // the file's lines, as the list box keeps them
   std::string text;                // the sequence for the editor, without line ends
   // Disjoint, in order, each with the whole style of its characters; the
   // characters outside every run stay plain black.
@@ -80,21 +82,33 @@ struct SequenceFile {
 // bytes: the file's content, brought to the 8-bit code page as decodeText
 // does (byte-order marks, UTF-16 without a mark, UTF-8, else Windows-1252).
 SequenceFile readSequenceFile(std::string_view name, std::string_view bytes);
+// The same, keeping the file's lines in the buffer of `bytes` where it can,
+// so a genome's file is not copied once more for its lines.
+SequenceFile readSequenceFileInPlace(std::string_view name, std::string&& bytes);
 
 // A file opened from disk: either why it could not be read, or its reading.
 struct OpenedSequenceFile {
   enum class Failure {
-    None,        // `document` holds the reading
-    Folder,      // the path names a folder
-    Unreadable,  // the system refused to open or read it; `reason` says why
+    None,            // `document` holds the reading
+    NotRegularFile,  // a folder, named pipe, device or socket: never read from
+    Unreadable,      // the system refused to open it; `reason` says why
+    ReadError,       // reading it failed; `reason` says why
+    TooLarge,        // a session with it needs `needed` bytes and there are `available`
+    TooLong,         // its sequence may have `needed` bases, more than the `available` a sequence can have
   };
   Failure failure = Failure::None;
   std::string reason;  // the system's words, in the user's locale ("No such file or directory")
+  std::uint64_t needed = 0;
+  std::uint64_t available = 0;
   SequenceFile document;
 };
 
 // Reads the whole file at `path` (as the file system names it, UTF-8 on this
-// desktop) and then readSequenceFile on its bytes, which are not kept.
+// desktop) and then readSequenceFile on its bytes, which are not kept. Only a
+// regular file is read, and only when a session with it fits in `room` (and
+// its length in `Longitud`), judged by its size before a byte is read.
+OpenedSequenceFile openSequenceFile(const std::string& path, const MemoryRoom& room);
+// The same with the room this machine has now.
 OpenedSequenceFile openSequenceFile(const std::string& path);
 
 // What to tell the user after a reading, in the language of the caption

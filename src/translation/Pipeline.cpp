@@ -1,5 +1,9 @@
 #include "translation/Pipeline.h"
 
+#include <cstring>
+#include <utility>
+
+#include "sequence/ClaseSecuencia.h"
 #include "translation/GeneticCode.h"
 #include "translation/Translation.h"
 
@@ -21,19 +25,38 @@ const CodeRule kRules[] = {
     {kMouseMitochondrialCode, false},
 };
 
-}  // namespace
-
-Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+// The chain up to the frames; the display follows from the state.
+void translateChain(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
   const CodeRule& rule = kRules[static_cast<std::size_t>(code)];
   if (rule.translatesWorkingSequence) {
-    state.SecuenciaTrabajo = prepareWorkingSequence(text);
+    std::string& working = state.SecuenciaTrabajo;
+    if (text.data() == working.data() && text.size() == working.size()) {
+      // The text is the working sequence itself (as classified): prepared in place.
+      dropLayout(working);
+      for (const auto& [rna, dna] : {std::pair('U', 'T'), std::pair('u', 't')})
+        for (char* at = working.data(); (at = static_cast<char*>(std::memchr(at, rna, std::size_t(working.data() + working.size() - at))));)
+          *at++ = dna;
+    } else {
+      working = prepareWorkingSequence(text);
+    }
     translateWorkingSequence(state);
   } else {
     translateFrames(state.DatosSecuencia.LimpiarTexto(text), rule.table, kMitochondrialCells, state.frames);
   }
   if (letters == LetterMode::Three)
     for (std::string& frame : state.frames) convertToThreeLetter(frame);
+}
+
+}  // namespace
+
+Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+  translateChain(state, text, code, letters);
   return writeAllFramesDisplay(state);
+}
+
+DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+  translateChain(state, text, code, letters);
+  return allFramesLayout(state);
 }
 
 void translateWorkingSequence(TranslationState& state) {
@@ -43,6 +66,10 @@ void translateWorkingSequence(TranslationState& state) {
 Display writeAllFramesDisplay(TranslationState& state) {
   const std::string nucleotides = state.DatosSecuencia.FiltrarNucleotidos(state.SecuenciaTrabajo);
   return writeDisplay(DisplayKind::AllFrames, nucleotides, state.frames);
+}
+
+DisplayLayout allFramesLayout(TranslationState& state) {
+  return DisplayLayout(DisplayKind::AllFrames, state.DatosSecuencia.FiltrarNucleotidos(state.SecuenciaTrabajo), state.frames);
 }
 
 }  // namespace bxl

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "translation/Display.h"
+#include "translation/DisplayLayout.h"
 #include "translation/TranslationState.h"
 
 namespace bxl {
@@ -26,6 +27,10 @@ enum class LetterMode { One, Three };
 // FiltrarNucleotidos, which records it in state.DatosSecuencia.
 Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters);
 
+// The same chain for a window, which shows the display as it is needed: the
+// layout reads the frames from the state, which must outlive it.
+DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters);
+
 // The hidden translate command alone: the standard frames of the working
 // sequence into state.frames, the working sequence left in the case of the
 // last classification.
@@ -34,5 +39,7 @@ void translateWorkingSequence(TranslationState& state);
 // The display writer alone: the working sequence's nucleotides under the frames
 // kept in the state, in blocks of 80 positions.
 Display writeAllFramesDisplay(TranslationState& state);
+// The same display, made on demand from the state's frames.
+DisplayLayout allFramesLayout(TranslationState& state);
 
 }  // namespace bxl

@@ -12,8 +12,15 @@ enum class Kind {
   MaskEdit,     // an edit whose positions follow a mask ("mask=LLL;1;*")
   RichEdit,    // a visible rich edit
   TextHolder,  // a hidden rich edit that only keeps text
-  ListBox, ProgressBar, Timer, Component,
+  ListBox,
+  LineListBox,  // a list box over lines kept compactly, for a file's lines
+  ProgressBar, Timer, Component,
   FindDialog,  // a modeless find dialog, hidden until opened
+  RadioButton,  // one of a group: the radio buttons with the same parent
+  CheckBox,
+  ScrollBox,    // scrolls the one control placed in it
+  Image,        // a picture the window paints on demand
+  Picture,      // a bitmap the window draws on, of the control's design size
 };
 
 enum class FontUnit { Pixels, Points };
@@ -22,6 +29,8 @@ struct FontDesign {
   const char* family = nullptr;  // nullptr: the window's own font
   int size = 0;
   FontUnit unit = FontUnit::Pixels;
+  bool bold = false;
+  bool italic = false;
 };
 
 struct ControlDesign {
@@ -38,17 +47,19 @@ struct ControlDesign {
   const char* options = "";
 };
 
-// A main menu: one top item and its items; "-" is a separator.
-struct MainMenuDesign {
-  const char* name;
-  const char* top;
-  std::span<const char* const> items;
-};
-
 struct MenuItemDesign {
   const char* name;
   const char* caption;
   const char* shortcut = nullptr;
+};
+
+// A main menu: one top item and its items; "-" is a separator. Items that run
+// a command, each with its name, follow the plain ones.
+struct MainMenuDesign {
+  const char* name;
+  const char* top;
+  std::span<const char* const> items;
+  std::span<const MenuItemDesign> commands = {};
 };
 
 struct PopupMenuDesign {

@@ -8,9 +8,11 @@
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 
 #include "platform/Desktop.h"
 #include "platform/Scaling.h"
+#include "sequence/Allocator.h"
 #include "ui/Controls.h"
 #include "ui/FindDialog.h"
 
@@ -33,6 +35,8 @@ QFont designFont(const FontDesign& design, const QFont& windowFont) {
     font.setPixelSize(design.size);
   else
     font.setPointSize(design.size);
+  font.setBold(design.bold);
+  font.setItalic(design.italic);
   if (font.family().startsWith(QLatin1String("Courier"))) {
     // Sequences need every character to stand under one base.
     font.setStyleHint(QFont::TypeWriter);
@@ -119,6 +123,11 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
         break;
       }
       case Kind::ListBox: widget = new ListBox(parent); break;
+      case Kind::RadioButton: widget = new RadioButton(parent); break;
+      case Kind::CheckBox: widget = new CheckBox(parent); break;
+      case Kind::ScrollBox: widget = new ScrollBox(parent); break;
+      case Kind::Image: widget = new Image(parent); break;
+      case Kind::LineListBox: widget = new LineListBox(parent); break;
       case Kind::ProgressBar: {
         auto* bar = new ProgressBar(parent);
         bar->setRange(0, 100);
@@ -142,7 +151,8 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
         const auto held = std::find_if(heldTexts.begin(), heldTexts.end(),
                                        [&](const HeldText& h) { return std::string_view(h.holder) == d.name; });
         platform::RichEdit* holder =
-            held == heldTexts.end() ? platform::createTextHolder(parent) : platform::createTextHolder(parent, held->text);
+            held == heldTexts.end() ? platform::createTextHolder(parent)
+                                     : platform::createTextHolder(parent, held->text, held->beforeWrite);
         holder->setTextFont(designFont(d.font, font()));
         object = holder->object();
         break;
@@ -153,6 +163,7 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
         object = timer;
         break;
       }
+      case Kind::Picture: widget = new Picture(QSize(d.width, d.height), parent); break;
       case Kind::Component: object = new Component(this); break;
       case Kind::FindDialog: object = new FindDialog(this); break;
     }
@@ -161,7 +172,9 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
     object->setObjectName(QString::fromLatin1(d.name));
     platform::markAsControl(object);
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) setCaptionOf(button, caption);
+    if (auto* label = qobject_cast<QLabel*>(widget)) label->setWordWrap(hasOption(d.options, QStringLiteral("wrap")));
     if (widget) {
+      if (auto* box = qobject_cast<ScrollBox*>(parent)) box->setWidget(widget);
       widget->setGeometry(d.left, d.top, d.width, d.height);
       widget->setFont(designFont(d.font, font()));
       if (d.width == 0 && d.height == 0) {
@@ -182,6 +195,11 @@ void Form::buildMainMenu(const MainMenuDesign& design) {
       menu->addSeparator();
     else
       setCaptionOf(menu->addAction(QString()), QString::fromUtf8(item));
+  }
+  for (const MenuItemDesign& item : design.commands) {
+    QAction* action = menu->addAction(QString());
+    action->setObjectName(QString::fromLatin1(item.name));
+    setCaptionOf(action, QString::fromUtf8(item.caption));
   }
 }
 
@@ -256,12 +274,37 @@ void Form::applyCaptions(std::span<const CaptionDesign> captions, bool spanish) 
 }
 
 void Form::runGuarded(const std::function<void()>& command) {
+  // Every command shows the wait cursor while it works: on a chromosome any
+  // of them may take a while, and a quick one ends before it can be seen.
+  struct Busy {
+    Busy() {
+      platform::desktop().setBusy(true);
+      adviseHugePages();  // for what the heap grew by since the last command
+    }
+    ~Busy() { platform::desktop().setBusy(false); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+  } busy;
   try {
     command();
   } catch (const std::exception& error) {
     platform::desktop().showException(this, QString::fromUtf8(error.what()));
   }
 }
+
+void Form::scrollWhenSmaller() {
+  auto* area = new QScrollArea(this);
+  area->setObjectName(QStringLiteral("clientScroll"));
+  area->setFrameShape(QFrame::NoFrame);
+  // The client fills the window when the window is larger, and keeps its
+  // extent, with scroll bars, when it is smaller.
+  area->setWidgetResizable(true);
+  takeCentralWidget();
+  area->setWidget(client_);
+  setCentralWidget(area);
+}
+
+void Form::setClientExtent(QSize extent) { client_->setMinimumSize(extent); }
 
 void Form::closeEvent(QCloseEvent* event) {
   forget(this);

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -37,6 +38,15 @@ class Form : public QMainWindow {
     return typed;
   }
   platform::RichEdit* richEdit(const QString& name) const;
+  // The named control as a T, for a window's typed handles; a rich edit is
+  // found through its object.
+  template <class T>
+  T* typedControl(const char* name) const {
+    if constexpr (std::is_same_v<T, platform::RichEdit>)
+      return richEdit(QString::fromLatin1(name));
+    else
+      return control<T>(QString::fromLatin1(name));
+  }
 
   // Whether the window speaks Spanish: its LabelIdioma reads "Es".
   bool spanish() const;
@@ -55,10 +65,12 @@ class Form : public QMainWindow {
   static void setCaptionOf(QObject* control, const QString& caption);
 
  protected:
-  // An 8-bit text the window keeps itself, shown by the named hidden holder.
+  // An 8-bit text the window keeps itself, shown by the named hidden holder;
+  // beforeWrite, when given, runs before the holder writes it.
   struct HeldText {
     const char* holder;
     std::string* text;
+    std::function<void()> beforeWrite = {};
   };
   // Builds the controls; a text holder named in heldTexts reads and writes its
   // text there instead of keeping one of its own.
@@ -75,6 +87,12 @@ class Form : public QMainWindow {
   void runGuarded(const std::function<void()>& command);
 
   void closeEvent(QCloseEvent* event) override;
+
+  // Puts the client area in a scroll area: when the window is smaller than
+  // its laid-out controls, scroll bars bring every control within reach.
+  void scrollWhenSmaller();
+  // The size the laid-out controls take; below it the client scrolls.
+  void setClientExtent(QSize extent);
 
  private:
   QString formClass_;

@@ -6,14 +6,17 @@
 #include <QStyle>
 
 #include "platform/Desktop.h"
+#include "platform/Scaling.h"
 #include "platform/richtext/FormatRuns.h"
 #include "platform/Text8.h"
 #include "sequence/Ansi.h"
 #include "sequence/ExampleSequence.h"
+#include "sequence/Records.h"
 #include "sequence/SequenceFile.h"
 #include "translation/Display.h"
 #include "translation/Pipeline.h"
 #include "ui/Controls.h"
+#include "ui/DisplayText.h"
 #include "ui/FindDialog.h"
 #include "ui/Launch.h"
 #include "ui/Pictures.h"
@@ -25,14 +28,16 @@ namespace bxl::ui {
 TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
   using namespace form3;
   setObjectName(QStringLiteral("TForm3"));
+  scrollWhenSmaller();
   QFont windowFont(QString::fromLatin1(kWindowFont.family));
   windowFont.setPixelSize(kWindowFont.size);
   setFont(windowFont);
   setWindowTitle(QStringLiteral("Translation"));
   setGeometry(kDesignLeft, kDesignTop, kDesignClientWidth, kDesignClientHeight);
-  const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0]},
-                                 {kFrameHolders[1], &workspace_.frames[1]},
-                                 {kFrameHolders[2], &workspace_.frames[2]}};
+  const auto changing = [this] { framesChanging(); };
+  const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0], changing},
+                                 {kFrameHolders[1], &workspace_.frames[1], changing},
+                                 {kFrameHolders[2], &workspace_.frames[2], changing}};
   build(kControls, frameTexts);
   buildMainMenu(kMainMenuEnglish);
   buildMainMenu(kMainMenuSpanish);
@@ -106,6 +111,8 @@ TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
   for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
 
   ui_.FindDialog1->onFind = [this] { runGuarded([this] { FindDialog1Find(); }); };
+  connect(ui_.PopupMenu1, &QMenu::aboutToShow, this, &TForm3::popupMenuOpening);
+  connect(ui_.PopupMenu1, &QMenu::aboutToHide, this, &TForm3::popupMenuClosed);
 
   runGuarded([this] { FormCreate(); });
 }
@@ -118,18 +125,30 @@ bool TForm3::refuseEmptyEditor(SmoothToggleButton* toggle) {
 }
 
 bool TForm3::classifyEditor() {
-  workspace_.SecuenciaTrabajo = platform::toAnsi(ui_.RichEdit1->text());
+  workspace_.SecuenciaTrabajo = ui_.RichEdit1->ansiText();
+  editorRewritten_ = false;
   TipoSecuencia();
   return workspace_.DatosSecuencia.Tipo == 'N';
 }
 
-void TForm3::showDisplay(const Display& written) {
+void TForm3::showDisplay(DisplayLayout layout) {
+  const std::size_t blocks = layout.blocks();
+  displayLinesPerBlock_ = layout.linesPerBlock();
+  auto text = std::make_shared<DisplayText>(std::move(layout));
+  shownDisplay_ = text;
   platform::RichEdit* display = ui_.RichEditProt;
-  display->setText(platform::fromAnsi(written.text));
+  display->setLines(std::move(text));
   ProgressBar* progress = ui_.ProgressBar1;
-  progress->setValue(int(std::min<std::size_t>(100, std::size_t(progress->value()) + 10 * written.blocks)));
+  progress->setValue(int(std::min<std::size_t>(100, std::size_t(progress->value()) + 10 * blocks)));
   display->setSelection(0, 0);
   ui_.Label2->setVisible(true);
+}
+
+void TForm3::releaseDisplay() { ui_.RichEditProt->setText(QString()); }
+
+void TForm3::framesChanging() {
+  if (const std::shared_ptr<DisplayText> shown = shownDisplay_.lock()) shown->layout().keepOwnFrames();
+  shownDisplay_.reset();
 }
 
 void TForm3::framesReplaced() {
@@ -155,8 +174,29 @@ void TForm3::BtnPANTALLA() {
   ui_.Label2->setVisible(false);
   ui_.Panel8->move(ui_.ButtonEDITAR->x() - ui_.Panel8->width(), ui_.Panel8->y());
   ui_.Bevel1->resize(w, ui_.Bevel1->height());
+  placeLegend();
+  setClientExtent(laidOutSize());
   ui_.LabelIdioma->setText(QStringLiteral("En"));
   ButtonIDIOMA();
+}
+
+void TForm3::placeLegend() {
+  // Under the display, at its left edge: the design leaves the display short
+  // enough for the legend to fit below it, so the legend covers no line.
+  const QRect display = ui_.RichEditProt->view()->geometry();
+  ui_.Label2->adjustSize();
+  ui_.Label2->move(display.left(), display.bottom() + 1 + form3::kLegendGap);
+}
+
+QSize TForm3::laidOutSize() const {
+  // The right-hand column is as tall as the screen, so what counts there is
+  // its lowest button; the panel of internal commands is never shown.
+  QRect extent;
+  for (QWidget* control : client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    if (!platform::isControl(control) || control == ui_.Panel9) continue;
+    extent |= control == ui_.Panel20 ? control->childrenRect().translated(control->pos()) : control->geometry();
+  }
+  return {extent.right() + 1, extent.bottom() + 1};
 }
 
 void TForm3::ButtonIDIOMA() {
@@ -181,6 +221,21 @@ void TForm3::applyLanguage(bool toSpanish) {
   QFont selectedFont = ui_.BtnSelectedText->font();
   selectedFont.setPointSize(10);
   ui_.BtnSelectedText->setFont(selectedFont);
+  fitLabelCaptions();
+}
+
+void TForm3::fitLabelCaptions() {
+  // On the smallest screens a caption may be wider than its coloured button;
+  // its letters then stand a little closer, at the same size, so it stays whole.
+  constexpr int kBorder = 1;  // the style sheet's border of plain buttons; they have no side padding
+  for (Button* button : {ui_.BtnLabelStops, ui_.BtnLabelMet}) {
+    QFont font = button->font();
+    font.setLetterSpacing(QFont::PercentageSpacing, 100);
+    const int room = button->width() - 2 * kBorder;
+    const int needed = QFontMetrics(font).horizontalAdvance(button->text());
+    if (needed > room) font.setLetterSpacing(QFont::PercentageSpacing, std::max(75.0, 100.0 * room / needed));
+    button->setFont(font);
+  }
 }
 
 void TForm3::ButtonUpButtons() {
@@ -222,7 +277,7 @@ void TForm3::TipoSecuencia() {
         showMessage(form3::kCannotUse);
         break;
       }
-      const std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(workspace_.SecuenciaTrabajo);
+      std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(workspace_.SecuenciaTrabajo);
       workspace_.DatosSecuencia.Clasificar(filtered);
       if (classifyingSelection_) {
         // Only the selected stretch is cleaned; the rest of the sequence stays.
@@ -230,7 +285,8 @@ void TForm3::TipoSecuencia() {
         editor->replaceSelection(platform::fromAnsi(filtered));
         editor->setSelection(start, qsizetype(filtered.size()));
       } else {
-        editor->setText(platform::fromAnsi(filtered));
+        editor->setAnsiText(std::move(filtered));
+        editorRewritten_ = true;
       }
       break;
     }
@@ -248,10 +304,14 @@ void TForm3::markUnusableCharacters() {
   platform::RichEdit* editor = ui_.RichEdit1;
   // One byte per editor position (line ends as one "\n", each half of a
   // surrogate pair on its own), so text positions are editor positions.
-  const QString text = editor->plainText();
-  std::string bytes(std::size_t(text.size()), kUnmappable);
-  for (qsizetype i = 0; i < text.size(); ++i)
-    if (!text[i].isSurrogate()) bytes[std::size_t(i)] = unicodeToAnsi(text[i].unicode());
+  std::string bytes = editor->ansiPlainText();
+  if (qsizetype(bytes.size()) != editor->length()) {
+    // A surrogate pair became one byte: the positions are counted again.
+    const QString text = editor->plainText();
+    bytes.assign(std::size_t(text.size()), kUnmappable);
+    for (qsizetype i = 0; i < text.size(); ++i)
+      if (!text[i].isSurrogate()) bytes[std::size_t(i)] = unicodeToAnsi(text[i].unicode());
+  }
   std::vector<platform::FormatRun> marks;
   for (std::size_t position : unusablePositions(bytes)) {
     platform::CharFormat format = editor->formatAt(qsizetype(position));
@@ -275,7 +335,7 @@ bool TForm3::agreesToClear() {
 }
 
 void TForm3::clearWorkspace() {
-  for (int i = 0; i < ui_.ListBox1->count(); ++i) ui_.ListBox1->item(i)->setText(QStringLiteral(" "));
+  ui_.ListBox1->blankAll();
   for (SmoothToggleButton* toggle : findChildren<SmoothToggleButton*>()) toggle->setChecked(false);
   for (platform::RichEdit* edit : {ui_.RichEditProt, ui_.RichEdit2, ui_.RichEdit3, ui_.RichEdit4}) edit->setText(QString());
   setCaptionOf(ui_.AdvSmoothLabel7, QString());
@@ -339,48 +399,78 @@ void TForm3::BtnSelectedText() {
   ui_.ProgressBar1->setVisible(false);
 }
 
+namespace {
+
+struct FileRefusal {
+  const MessageDesign* message;
+  QStringList arguments;  // after the file's path
+};
+
+// Why an opened file is not loaded, or nothing when it is. Every refusal
+// comes before the clearing question, so the editor keeps its text.
+std::optional<FileRefusal> refusalOf(const OpenedSequenceFile& opened, const QString& problem) {
+  using Failure = OpenedSequenceFile::Failure;
+  constexpr std::uint64_t kMegabyte = 1'000'000;
+  switch (opened.failure) {
+    case Failure::None: break;
+    case Failure::NotRegularFile: return FileRefusal{&form3::kNotRegularFile, {}};
+    case Failure::Unreadable: return FileRefusal{&form3::kCannotReadFile, {QString::fromLocal8Bit(opened.reason)}};
+    case Failure::ReadError: return FileRefusal{&form3::kReadError, {QString::fromLocal8Bit(opened.reason)}};
+    case Failure::TooLarge:
+      return FileRefusal{&form3::kFileNeedsMoreMemory, {QString::number((opened.needed + kMegabyte - 1) / kMegabyte),
+                                                        QString::number(opened.available / kMegabyte)}};
+    case Failure::TooLong:
+      return FileRefusal{&form3::kFileSequenceTooLong, {QString::number(opened.needed), QString::number(opened.available)}};
+  }
+  const SequenceFile& document = opened.document;
+  if (document.problem == SequenceFile::Problem::NoSequence && document.records <= 1)
+    return FileRefusal{&form3::kNoSequenceInFile, {}};
+  // Refused by the reader, or a protein document.
+  if (document.kind != SequenceFile::Kind::Sequence) return FileRefusal{&form3::kFileProblem, {problem}};
+  return std::nullopt;
+}
+
+}  // namespace
+
 void TForm3::BitOPENFILE() {
   const auto path = platform::desktop().openFile(this, QString::fromLatin1(form3::kFileFilter), QStringLiteral("BXL"));
   if (!path) return;
   // Read and check the whole file before anything the user has is touched.
-  const OpenedSequenceFile opened = openSequenceFile(path->toStdString());
-  if (opened.failure != OpenedSequenceFile::Failure::None) {
-    const QString why = opened.failure == OpenedSequenceFile::Failure::Folder
-                            ? (spanish() ? QStringLiteral("es una carpeta") : QStringLiteral("it is a folder"))
-                            : QString::fromLocal8Bit(opened.reason);
-    showMessage(form3::kCannotReadFile, platform::Buttons::Ok, {*path, why});
-    return;
-  }
-  const SequenceFile& document = opened.document;
+  OpenedSequenceFile opened = openSequenceFile(path->toStdString());
+  SequenceFile& document = opened.document;
   const QString problem = platform::fromAnsi(sequenceFileMessage(document, spanish() ? "Es" : "En"));
-  if (document.kind == SequenceFile::Kind::Refused) {
-    showMessage(form3::kFileProblem, platform::Buttons::Ok, {*path, problem});
+  if (const auto refusal = refusalOf(opened, problem)) {
+    showMessage(*refusal->message, platform::Buttons::Ok, QStringList{*path} + refusal->arguments);
     return;
   }
   // The sequence in the editor is replaced only when the user agrees; a No
-  // keeps the window exactly as it was.
+  // keeps the window exactly as it was. Over an empty editor there is nothing
+  // to clear, so the editing panel and the result title stay as they are.
   platform::RichEdit* editor = ui_.RichEdit1;
-  if (editor->length() > 0 && !agreesToClear()) return;
+  const bool clearing = editor->length() > 0;
+  if (clearing && !agreesToClear()) return;
 
   ui_.Panel1->setVisible(false);
   ButtonUpButtons();
   ui_.Label2->setVisible(false);
-  clearWorkspace();
+  if (clearing) clearWorkspace();
   ui_.Edit6->setText(*path);
   ui_.Edit6->setVisible(true);
-  ui_.ListBox1->clear();
-  for (const std::string& line : document.lines) ui_.ListBox1->addItem(platform::fromAnsi(line));
+  // The list's lines that make up the sequence and the editor's text are one copy.
+  const auto text = std::make_shared<const std::string>(std::move(document.text));
+  if (document.kind == SequenceFile::Kind::Sequence) document.lines.share(text);
+  ui_.ListBox1->setLines(std::move(document.lines));
 
   if (document.kind == SequenceFile::Kind::Sequence) {
     if (platform::desktop().screenSize().width() == 800) {
       QWidget* view = editor->view();
       view->resize(500, view->height());
     }
-    editor->setText(platform::fromAnsi(document.text));
+    editor->setAnsiText(text);
     editor->applyFormats(platform::formatRunsOf(document.runs));
   }
-  // A protein document, a bad formatting record or a FASTA file of several
-  // records: say what happened to the file.
+  // A bad formatting record or a record file of several records: say what
+  // happened to the file.
   if (document.problem == SequenceFile::Problem::BadRecord)
     showMessage(form3::kFileProblem, platform::Buttons::Ok, {*path, problem});
   else if (!problem.isEmpty())
@@ -388,7 +478,7 @@ void TForm3::BitOPENFILE() {
   // After a bad record the text is left as loaded, unclassified, as the
   // reading stopped there; otherwise it is checked like any new sequence.
   if (document.problem != SequenceFile::Problem::BadRecord) {
-    workspace_.SecuenciaTrabajo = platform::toAnsi(editor->text());
+    workspace_.SecuenciaTrabajo = editor->ansiText();
     TipoSecuencia();
   }
   editor->setSelection(0, 0);
@@ -411,19 +501,31 @@ void TForm3::caretToStartOfResults() {
 }
 
 void TForm3::BtnFuncionTraducir() {
+  framesChanging();
   translateWorkingSequence(workspace_);
   framesReplaced();
 }
 
 void TForm3::translateAndShow(std::string_view text, TranslationCode code, LetterMode letters) {
-  const Display display = translateText(workspace_, text, code, letters);
+  releaseDisplay();
+  DisplayLayout display = translateToLayout(workspace_, text, code, letters);
   framesReplaced();
-  showAllFrames(display);
+  showAllFrames(std::move(display));
+}
+
+std::string_view TForm3::classifiedText(std::string& copy) {
+  if (!editorRewritten_) return workspace_.SecuenciaTrabajo;
+  copy = ui_.RichEdit1->ansiText();
+  return copy;
+}
+
+void TForm3::translateClassified(TranslationCode code, LetterMode letters) {
+  std::string copy;
+  translateAndShow(classifiedText(copy), code, letters);
 }
 
 void TForm3::Btn1LetterCode() {
   if (refuseEmptyEditor(ui_.Btn1LetterCode)) return;
-  platform::RichEdit* editor = ui_.RichEdit1;
   if (classifyEditor()) {
     ui_.RichEditProt->view()->setVisible(true);
     setCaptionOf(ui_.Label17, QStringLiteral("All"));
@@ -431,13 +533,12 @@ void TForm3::Btn1LetterCode() {
     ui_.Btn1LetterCode->setChecked(true);
     setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
     showResultTitle(QStringLiteral("1 letter code"));
-    translateAndShow(platform::toAnsi(editor->text()), TranslationCode::Standard, LetterMode::One);
+    translateClassified(TranslationCode::Standard, LetterMode::One);
   }
   caretToStartOfResults();
 }
 
 void TForm3::Btn3LetterCode() {
-  platform::RichEdit* editor = ui_.RichEdit1;
   if (!refuseEmptyEditor(ui_.Btn3LetterCode)) {
     if (classifyEditor()) {
       setCaptionOf(ui_.Label17, QStringLiteral("All"));
@@ -446,18 +547,21 @@ void TForm3::Btn3LetterCode() {
       setCaptionOf(ui_.Label1, QStringLiteral("3Code"));
       ButtonUpPanelOut();
       ui_.Btn3LetterCode->setChecked(true);
-      translateAndShow(platform::toAnsi(editor->text()), TranslationCode::Standard, LetterMode::Three);
+      translateClassified(TranslationCode::Standard, LetterMode::Three);
     }
   }
   ui_.ProgressBar1->setVisible(false);
 }
 
-void TForm3::ButtonESCRIBIRENRE1() { showAllFrames(writeAllFramesDisplay(workspace_)); }
+void TForm3::ButtonESCRIBIRENRE1() {
+  releaseDisplay();
+  showAllFrames(allFramesLayout(workspace_));
+}
 
-void TForm3::showAllFrames(const Display& written) {
+void TForm3::showAllFrames(DisplayLayout layout) {
   BtnBorrarPaneles();
   ui_.Panel2->setVisible(true);
-  showDisplay(written);
+  showDisplay(std::move(layout));
 }
 
 void TForm3::Mitochondrial() {
@@ -494,7 +598,7 @@ void TForm3::translateMitochondrial(const MitochondrialCommand& command) {
     ui_.ProgressBar1->setValue(10);
   }
   setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
-  translateAndShow(platform::toAnsi(ui_.RichEdit1->text()), command.code, LetterMode::One);
+  translateAndShow(ui_.RichEdit1->ansiText(), command.code, LetterMode::One);
   ui_.ProgressBar1->setVisible(false);
   if (command.showsProgress) ui_.TimerProgressBar->setEnabled(false);
   caretToStartOfResults();
@@ -508,10 +612,9 @@ void TForm3::showOneFrame(int frame) {
   static constexpr DisplayKind kKinds[] = {DisplayKind::Frame1Only, DisplayKind::Frame2Only, DisplayKind::Frame3Only};
   BtnBorrarPaneles();
   ui_.Panel2->setVisible(true);
-  const std::string nucleotides = workspace_.DatosSecuencia.FiltrarNucleotidos(platform::toAnsi(ui_.RichEdit1->text()));
-  FrameTexts frames;
-  frames[std::size_t(frame)] = workspace_.frames[std::size_t(frame)];
-  showDisplay(writeDisplay(kKinds[frame], nucleotides, frames));
+  releaseDisplay();
+  std::string nucleotides = workspace_.DatosSecuencia.FiltrarNucleotidos(ui_.RichEdit1->ansiText());
+  showDisplay(DisplayLayout(kKinds[frame], std::move(nucleotides), workspace_.frames));
 }
 
 void TForm3::Button11() { showOneFrame(0); }
@@ -539,13 +642,10 @@ std::optional<QString> TForm3::methioninePattern() const {
 }
 
 void TForm3::clearMarks() {
-  platform::RichEdit* display = ui_.RichEditProt;
-  std::vector<platform::FormatRun> neutral = display->formatRuns();
-  for (platform::FormatRun& run : neutral) {
-    run.format.color = QColor(Qt::black);
-    run.format.bold = run.format.underline = false;
-  }
-  display->applyFormats(neutral);
+  ui_.RichEditProt->restyleAll([](platform::CharFormat& format) {
+    format.color = QColor(Qt::black);
+    format.bold = format.underline = false;
+  });
 }
 
 std::size_t TForm3::markInDisplay(const QString& pattern, const QColor& color) {
@@ -585,17 +685,19 @@ void TForm3::toggleStatus(QLabel* status, const QString& caption) {
 void TForm3::BtnComplementaria() {
   if (refuseEmptyEditor(nullptr) || !classifyEditor()) return;
   platform::RichEdit* editor = ui_.RichEdit1;
-  std::string text = platform::toAnsi(editor->text());
+  std::string copy;
+  std::string_view text = classifiedText(copy);
   if (workspace_.DatosSecuencia.Hebra == '2') {
     if (showMessage(form3::kRnaToDna, platform::Buttons::YesNo) == platform::Answer::Yes) {
-      text = workspace_.DatosSecuencia.ARNaADN(text);
-      editor->setText(platform::fromAnsi(text));
+      copy = workspace_.DatosSecuencia.ARNaADN(text);
+      text = copy;
+      editor->setAnsiText(copy);
     } else {
       showMessage(form3::kNoComplementOfRna);
     }
   }
   if (workspace_.DatosSecuencia.Hebra == '1') {
-    editor->setText(platform::fromAnsi(workspace_.DatosSecuencia.Complementar(text)));
+    editor->setAnsiText(workspace_.DatosSecuencia.Complementar(text));
     toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Complementary"));
   }
 }
@@ -604,7 +706,7 @@ void TForm3::BtnReversa() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
     platform::RichEdit* editor = ui_.RichEdit1;
     // Reversed with single line ends: a reversed CR LF would read as two line breaks.
-    editor->setText(platform::fromAnsi(workspace_.DatosSecuencia.Invertir(platform::toAnsi(editor->plainText()))));
+    editor->setAnsiText(workspace_.DatosSecuencia.Invertir(editor->ansiPlainText()));
     toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Reverse"));
   }
   ui_.ButtonEDITAR->setChecked(false);
@@ -622,13 +724,19 @@ void TForm3::BtnRevCom() {
 void TForm3::AdvSmoothButton16() {
   platform::RichEdit* editor = ui_.RichEdit1;
   // Counted as the editor hands the text out: a line break is two characters.
-  const std::string text = platform::toAnsi(editor->text());
-  const std::string filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
-  if (text.size() == filtered.size()) {
+  std::size_t characters = 0;
+  std::string filtered;
+  {
+    const std::string text = editor->ansiText();
+    characters = text.size();
+    filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
+  }
+  if (characters == filtered.size()) {
     showMessage(form3::kAllNucleotides);
   } else {
-    editor->setText(platform::fromAnsi(filtered));
-    showMessage(form3::kCharactersRemoved, platform::Buttons::Ok, {QString::number(text.size() - filtered.size())});
+    const std::size_t removed = characters - filtered.size();
+    editor->setAnsiText(std::move(filtered));
+    showMessage(form3::kCharactersRemoved, platform::Buttons::Ok, {QString::number(removed)});
   }
   ui_.Panel8->setVisible(false);
   ui_.ButtonEDITAR->setChecked(false);
@@ -664,25 +772,55 @@ void TForm3::FindDialog1Find() {
 
 bool TForm3::editorHasFocus() const { return ui_.RichEdit1->view()->hasFocus(); }
 
+platform::RichEdit* TForm3::focusedTextSource() const {
+  if (editorHasFocus()) return ui_.RichEdit1;
+  if (ui_.RichEditProt->view()->hasFocus()) return ui_.RichEditProt;
+  return nullptr;
+}
+
+void TForm3::popupMenuOpening() {
+  // Over the display, which takes no text in, cutting and pasting are offered greyed out.
+  const bool overDisplay = ui_.RichEditProt->view()->hasFocus();
+  for (QAction* item : {ui_.Cut3, ui_.Paste3}) item->setEnabled(!overDisplay);
+}
+
+void TForm3::popupMenuClosed() {
+  // The items' shortcuts work through the menu: they must not stay greyed for the editor.
+  for (QAction* item : {ui_.Cut3, ui_.Paste3}) item->setEnabled(true);
+}
+
 void TForm3::Cut3() {
   if (editorHasFocus()) ui_.RichEdit1->cutToClipboard();
 }
 
+// The display's text is copied as plain text, through the rich edit's own
+// selection, whatever keeps the display's text.
 void TForm3::Copy3() {
-  if (editorHasFocus()) ui_.RichEdit1->copyToClipboard();
+  if (platform::RichEdit* source = focusedTextSource()) source->copyToClipboard();
 }
 
 void TForm3::SelectAll3() {
-  if (editorHasFocus()) ui_.RichEdit1->selectAll();
+  if (platform::RichEdit* source = focusedTextSource()) source->selectAll();
 }
 
 void TForm3::Paste3() {
   if (!editorHasFocus()) return;
   ui_.AdvSmoothLabel7->setVisible(false);
   platform::RichEdit* editor = ui_.RichEdit1;
-  editor->pasteFromClipboard();
-  workspace_.SecuenciaTrabajo = platform::toAnsi(editor->text());
+  pasteSequence(platform::desktop().clipboardText());
+  workspace_.SecuenciaTrabajo = editor->ansiText();
   TipoSecuencia();
+}
+
+void TForm3::pasteSequence(const QString& pasted) {
+  platform::RichEdit* editor = ui_.RichEdit1;
+  // A FASTA record or a GenBank or EMBL entry gives only its first sequence:
+  // the letters of a header or an annotation would become bases otherwise.
+  const RecordText records = recogniseRecords(platform::toAnsi(pasted));
+  if (records.format == RecordFormat::None) return editor->replaceSelection(pasted);
+  editor->replaceSelection(platform::fromAnsi(records.first.sequence));
+  const std::string what = recordMessage(records.format, records.records, RecordSource::Paste, spanish() ? "Es" : "En");
+  if (!what.empty()) platform::desktop().message(this, QStringLiteral("BeXalo"), platform::fromAnsi(what), platform::Buttons::Ok);
 }
 
 // --- Windows and printing -------------------------------------------------------------
@@ -709,7 +847,8 @@ void TForm3::ButtonCERRAR() { close(); }
 
 void TForm3::ButtonPRINT() {
   if (!platform::desktop().printerInstalled()) showMessage(form3::kNoPrinter);
-  if (!platform::desktop().printDialog(this)) return;
+  const platform::PrintDialogSetup setup{form3::kPrintFirstPage, form3::kPrintLastPage, true, true};
+  if (!platform::desktop().printDialog(this, setup)) return;
   platform::RichEdit* display = ui_.RichEditProt;
   platform::RichEdit* buffer = ui_.RPrint;
   buffer->setText(QString());
@@ -717,11 +856,24 @@ void TForm3::ButtonPRINT() {
   const QString indent(8, QLatin1Char(' '));
   QStringList lines = {indent + QStringLiteral("BeXalo-Translation"), QStringLiteral(" "),
                        indent + ui_.Edit6->text(), QStringLiteral(" ")};
+  // The header stays on one page, and so does every block of the display.
+  std::vector<qsizetype> blocks = {lines.size()};
   for (const QString& line : display->lines()) lines << indent + line;
+  if (displayLinesPerBlock_ > 0)
+    blocks.insert(blocks.end(), (lines.size() - blocks[0]) / qsizetype(displayLinesPerBlock_), qsizetype(displayLinesPerBlock_));
   buffer->setText(lines.join(QLatin1Char('\n')));
   ui_.ButtonPRINT->setChecked(false);
-  platform::desktop().printText(QStringLiteral("Translation"), platform::Orientation::Landscape, buffer->lines(),
-                                buffer->textFont());
+  const auto inLanguage = [this](const form3::TextInBothLanguages& text) {
+    return QString::fromUtf8(spanish() ? text.spanish : text.english);
+  };
+  const platform::TextPrintout printout{QStringLiteral("Translation"), platform::Orientation::Landscape,
+                                        buffer->lines(), buffer->textFont(), std::move(blocks),
+                                        inLanguage(form3::kPrintingPage), inLanguage(form3::kPrintCancel)};
+  const int pages = platform::desktop().pageCount(printout);
+  if (pages > form3::kAskAbovePages &&
+      showMessage(form3::kLongPrintout, platform::Buttons::YesNo, {QString::number(pages)}) != platform::Answer::Yes)
+    return;
+  platform::desktop().printText(printout);
 }
 
 void TForm3::closeEvent(QCloseEvent* event) {

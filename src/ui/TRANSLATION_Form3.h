@@ -1,16 +1,19 @@
 #pragma once
 // The main window: the sequence editor, the translation display and the
 // workspace every other window reads.
+#include <memory>
 #include <optional>
 #include <string_view>
 
-#include "translation/Display.h"
+#include "translation/DisplayLayout.h"
 #include "translation/Pipeline.h"
 #include "ui/Form.h"
 #include "ui/TRANSLATION_Form3_controls.h"
 #include "ui/Workspace.h"
 
 namespace bxl::ui {
+
+class DisplayText;
 
 class TForm3 : public Form {
   Q_OBJECT
@@ -87,9 +90,22 @@ class TForm3 : public Form {
   // Marks every match of the pattern in the display; returns how many.
   std::size_t markInDisplay(const QString& pattern, const QColor& color);
   void toggleStatus(QLabel* status, const QString& caption);
-  // Whether the sequence editor has the keyboard focus: the clipboard commands act only then.
+  // Whether the sequence editor has the keyboard focus: Cut and Paste act only then.
   bool editorHasFocus() const;
+  // The rich edit that Copy and Select All act on: the sequence editor or the
+  // display, whichever has the keyboard focus; nullptr for neither.
+  platform::RichEdit* focusedTextSource() const;
+  void popupMenuOpening();
+  void popupMenuClosed();
+  // Puts pasted text at the editor's caret; of a text in a record format, only
+  // its first record's sequence, and the user is told what was left out.
+  void pasteSequence(const QString& pasted);
   void applyLanguage(bool spanish);
+  void fitLabelCaptions();
+  // Puts the stop-codon legend just under the display, at its left edge.
+  void placeLegend();
+  // The size the laid-out controls take: the window scrolls below it.
+  QSize laidOutSize() const;
   void showResultTitle(const QString& title);
   void caretToStartOfResults();
   void markUnusableCharacters();
@@ -97,12 +113,23 @@ class TForm3 : public Form {
   bool refuseEmptyEditor(SmoothToggleButton* toggle);
   // Classifies the editor's text as the working sequence; true for nucleotides.
   bool classifyEditor();
-  // Puts a written display on screen, with the progress bar's steps and the legend.
-  void showDisplay(const Display& written);
-  // What the display writer shows once it has written the all-frames display.
-  void showAllFrames(const Display& written);
+  // Puts a display on screen, with the progress bar's steps and the legend.
+  void showDisplay(DisplayLayout layout);
+  // What the display writer shows once it has made the all-frames display.
+  void showAllFrames(DisplayLayout layout);
+  // Empties the display before a new one is made: the one shown reads the
+  // frames, and its nucleotide line need not outlive it.
+  void releaseDisplay();
+  // Before the frames change under the display shown, it takes copies of them.
+  void framesChanging();
   // A translate command's chain on the text, then its display on screen.
   void translateAndShow(std::string_view text, TranslationCode code, LetterMode letters);
+  // The same on the editor's text just classified by classifyEditor.
+  void translateClassified(TranslationCode code, LetterMode letters);
+  // The editor's text just classified by classifyEditor, 8-bit: the working
+  // sequence itself, unless the classification rewrote the editor (then a
+  // copy of the editor's text, kept in `copy`). A genome is not copied again.
+  std::string_view classifiedText(std::string& copy);
   // Asks "The sequence will be cleared"; a No puts the focus back in the editor.
   bool agreesToClear();
   // What "Clear data" clears once the user has agreed.
@@ -116,7 +143,14 @@ class TForm3 : public Form {
   // Made before the controls: the frame holders show its frames.
   Workspace workspace_;
   Form3Controls ui_;
+  // The display shown, while it is: it reads the workspace's frames.
+  std::weak_ptr<DisplayText> shownDisplay_;
   bool classifyingSelection_ = false;
+  // Lines of each block of the display on screen: the printout keeps a block on one page.
+  std::size_t displayLinesPerBlock_ = 0;
+  // Set when the classification replaced the editor's text (by its nucleotides),
+  // which the working sequence then no longer is.
+  bool editorRewritten_ = false;
 };
 
 }  // namespace bxl::ui

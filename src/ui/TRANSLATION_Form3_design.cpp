@@ -28,10 +28,12 @@ constexpr std::array kControlTable = {
     ControlDesign{"Bevel1", Kind::Bevel, nullptr, "", 0, 89, 1017, 1, kWindow, true},
     ControlDesign{"Edit6", Kind::Edit, nullptr, "", 8, 96, 963, 26, kPath, false},
     ControlDesign{"RichEdit1", Kind::RichEdit, nullptr, "", 8, 128, 963, 105, kSequence, true, "wrap,scroll-both"},
-    ControlDesign{"RichEditProt", Kind::RichEdit, nullptr, "", 8, 276, 963, 470, kSequence, true,
+    // The display ends 32 pixels higher than the window's lowest line, so the
+    // stop-codon legend stands under it rather than over its last lines.
+    ControlDesign{"RichEditProt", Kind::RichEdit, nullptr, "", 8, 276, 963, 438, kSequence, true,
                   "scroll-vertical-always,keep-selection,no-return"},
     ControlDesign{"ProgressBar1", Kind::ProgressBar, nullptr, "", 8, 405, 961, 26, kWindow, false},
-    ControlDesign{"Label2", Kind::Label, nullptr, "*= stop codon", 8, 674, 0, 0, kLegend, false},
+    ControlDesign{"Label2", Kind::Label, nullptr, "*= stop codon", 8, 717, 0, 0, kLegend, false},
 
     // Never shown: state captions, the file's lines, text holders and the
     // internal command buttons that commands run one another through.
@@ -39,7 +41,7 @@ constexpr std::array kControlTable = {
     ControlDesign{"Label1", Kind::Label, "Panel9", "Label1", 8, 8, 0, 0, kWindow, true},
     ControlDesign{"Label17", Kind::Label, "Panel9", "INFORMACION PARA GRAFICA", 8, 26, 0, 0, kWindow, true},
     ControlDesign{"LabelIdioma", Kind::Label, "Panel9", "En", 8, 44, 0, 0, kWindow, true},
-    ControlDesign{"ListBox1", Kind::ListBox, "Panel9", "", 8, 64, 180, 98, kWindow, true},
+    ControlDesign{"ListBox1", Kind::LineListBox, "Panel9", "", 8, 64, 180, 98, kWindow, true},
     ControlDesign{"RichEdit2", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},
     ControlDesign{"RichEdit3", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},
     ControlDesign{"RichEdit4", Kind::TextHolder, "Panel9", "", 0, 0, 0, 0, kHolder, false},
@@ -218,8 +220,19 @@ const MessageDesign kNoPrinter{"BeXalo",
                                "No printer is installed. The print dialog can still save the translation as a PDF file.",
                                "No hay ninguna impresora instalada. El diálogo de impresión puede guardar la traducción "
                                "como archivo PDF."};
+const MessageDesign kLongPrintout{"BeXalo", "This printout has %1 pages. Print it?",
+                                  "Esta impresión tiene %1 páginas. ¿Imprimirla?"};
 const MessageDesign kFileProblem{"BeXalo", "%1: %2"};
 const MessageDesign kCannotReadFile{"BeXalo", "The file %1 cannot be read: %2", "No se puede leer el archivo %1: %2"};
+const MessageDesign kNotRegularFile{"BeXalo", "%1: not a regular file", "%1: no es un archivo normal"};
+const MessageDesign kReadError{"BeXalo", "%1: read error: %2", "%1: error de lectura: %2"};
+const MessageDesign kNoSequenceInFile{"BeXalo", "%1 holds no sequence", "%1 no contiene ninguna secuencia"};
+const MessageDesign kFileNeedsMoreMemory{
+    "BeXalo", "%1: working on this file needs about %2 MB of memory, and %3 MB are available",
+    "%1: trabajar con este archivo necesita unos %2 MB de memoria, y hay %3 MB disponibles"};
+const MessageDesign kFileSequenceTooLong{
+    "BeXalo", "%1: its sequence may have up to %2 bases, and a sequence can have at most %3",
+    "%1: su secuencia puede tener hasta %2 bases, y una secuencia puede tener como máximo %3"};
 const MainMenuDesign kMainMenuEnglish{"MainMenu1", "Help", kHelpEnglish};
 const MainMenuDesign kMainMenuSpanish{"MainMenuEs", "Ayuda", kHelpSpanish};
 const PopupMenuDesign kPopupEnglish{"PopupMenu1", kPopupEnglishItems};

@@ -22,19 +22,10 @@ std::vector<FormatRun> formatRunsOf(std::span<const StyleRun> styles) {
 }
 
 std::size_t markMatches(RichEdit& edit, const QString& pattern, const QColor& color) {
-  const QString text = edit.plainText();
-  std::vector<FormatRun> marks;
-  std::size_t found = 0;
-  for (qsizetype at = text.indexOf(pattern, 0, Qt::CaseInsensitive); at >= 0;
-       at = text.indexOf(pattern, at + pattern.size(), Qt::CaseInsensitive)) {
-    ++found;
-    CharFormat format = edit.formatAt(at);
+  return edit.restyleMatches(pattern, 0, [&color](CharFormat& format) {
     format.color = color;
     format.bold = format.underline = true;
-    appendFormatRun(marks, {at, pattern.size(), format});
-  }
-  edit.applyFormats(marks);
-  return found;
+  });
 }
 
 }  // namespace bxl::platform

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "platform/RichEdit.h"
+#include "platform/richtext/LineSource.h"
 #include "platform/richtext/TextModel.h"
 
 namespace bxl::platform {
@@ -37,16 +38,26 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
   QString plainText() const override { return model_.text(); }
   void setText(const QString& text) override {
     model_.setText(text);
-    anchor_ = caret_ = 0;
-    typingFormat_.reset();
-    afterEdit(false);
+    textReplaced();
+  }
+  std::string ansiPlainText() const override { return model_.ansiText(); }
+  void setAnsiText(std::string text) override {
+    model_.setAnsiText(std::move(text));
+    textReplaced();
+  }
+  void setAnsiText(std::shared_ptr<const std::string> text) override {
+    model_.setAnsiText(std::move(text));
+    textReplaced();
+  }
+  void setLines(std::shared_ptr<const LineSource> lines) override {
+    model_.setLines(std::move(lines));
+    textReplaced();
   }
   QStringList lines() const override {
     QStringList out;
     if (model_.length() == 0) return out;
     out.reserve(model_.lineCount());
-    for (qsizetype line = 0; line < model_.lineCount(); ++line)
-      out << model_.text().mid(model_.lineStart(line), model_.lineLength(line));
+    for (qsizetype line = 0; line < model_.lineCount(); ++line) out << model_.mid(model_.lineStart(line), model_.lineLength(line));
     return out;
   }
   qsizetype length() const override { return model_.length(); }
@@ -60,7 +71,7 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     ensureCaretVisible();
     viewport()->update();
   }
-  QString selectionText() const override { return model_.text().mid(selStart(), selLength()); }
+  QString selectionText() const override { return model_.mid(selStart(), selLength()); }
   void replaceSelection(const QString& text) override {
     const qsizetype start = selStart();
     const QString inserted = normalizeLineEnds(text);
@@ -82,8 +93,17 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     viewport()->update();
   }
   std::vector<FormatRun> formatRuns() const override { return model_.formatRuns(); }
+  std::size_t restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle) override {
+    const std::size_t found = model_.restyleMatches(what, options, restyle);
+    viewport()->update();
+    return found;
+  }
+  void restyleAll(const std::function<void(CharFormat&)>& restyle) override {
+    model_.restyleAll(restyle);
+    viewport()->update();
+  }
   qsizetype findText(const QString& what, qsizetype start, qsizetype length, int options) const override {
-    return findInText(model_.text(), what, start, length, options);
+    return model_.find(what, start, length, options);
   }
 
   QFont textFont() const override { return font(); }
@@ -141,6 +161,7 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
       // Without wrap a row may be a whole genome: draw only the columns in sight.
       const qsizetype from = start + std::min(firstColumn, length);
       const qsizetype to = start + std::min(length, firstColumn + visibleColumns);
+      const QString shown = model_.mid(from, to - from);
       model_.forEachStretch(from, to, [&](qsizetype at, qsizetype count, const CharFormat& format) {
         const int x = xOffset + int(at - start) * charWidth_;
         const qsizetype selFrom = std::max(at, showSelection ? selStart() : at + count);
@@ -153,11 +174,13 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
         painter.setFont(f);
         if (selFrom < selTo)
           painter.fillRect(QRect(xOffset + int(selFrom - start) * charWidth_, y, int(selTo - selFrom) * charWidth_, lineHeight_), selectionColor);
-        drawRun(painter, x, y, at, count, selFrom, selTo, format.color, selectedText);
+        drawRun(painter, x, y, QStringView(shown).mid(at - from, count), at, selFrom, selTo, format.color, selectedText);
       });
       // A selected line end shows as one cell, so empty lines in a selection can be seen.
       const qsizetype lineEnd = start + length;
-      if (showSelection && lineEnd < model_.length() && model_.text()[lineEnd] == QLatin1Char('\n') && lineEnd >= selStart() &&
+      const qsizetype line = model_.lineOf(start);
+      const bool endsLine = lineEnd == model_.lineStart(line) + model_.lineLength(line);
+      if (showSelection && lineEnd < model_.length() && endsLine && lineEnd >= selStart() &&
           lineEnd < selStart() + selLength())
         painter.fillRect(QRect(xOffset + int(length) * charWidth_, y, charWidth_ / 2, lineHeight_), selectionColor);
     }
@@ -185,17 +208,18 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
   }
   void mouseDoubleClickEvent(QMouseEvent* event) override {
     const qsizetype at = positionAt(event->position().toPoint());
-    const QString& text = model_.text();
     const auto isWord = [](QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); };
     qsizetype from = at, to = at;
-    while (from > 0 && isWord(text[from - 1])) --from;
-    while (to < text.size() && isWord(text[to])) ++to;
+    while (from > 0 && isWord(model_.at(from - 1))) --from;
+    while (to < model_.length() && isWord(model_.at(to))) ++to;
     anchor_ = from;
     caret_ = to;
     viewport()->update();
   }
+  // The menu opens without a loop of its own: its items run as it closes,
+  // and whoever owns the menu can set its items up as it is about to show.
   void contextMenuEvent(QContextMenuEvent* event) override {
-    if (popup_) popup_->exec(event->globalPos());
+    if (popup_) popup_->popup(event->globalPos());
   }
 
   void keyPressEvent(QKeyEvent* event) override {
@@ -269,6 +293,12 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     viewport()->update();
   }
 
+  void textReplaced() {
+    anchor_ = caret_ = 0;
+    typingFormat_.reset();
+    afterEdit(false);
+  }
+
   void afterEdit(bool typed) {
     relayout();
     if (typed) ensureCaretVisible();
@@ -291,15 +321,13 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
   }
 
   qsizetype wordStart(qsizetype from) const {
-    const QString& text = model_.text();
-    while (from > 0 && !text[from - 1].isLetterOrNumber()) --from;
-    while (from > 0 && text[from - 1].isLetterOrNumber()) --from;
+    while (from > 0 && !model_.at(from - 1).isLetterOrNumber()) --from;
+    while (from > 0 && model_.at(from - 1).isLetterOrNumber()) --from;
     return from;
   }
   qsizetype wordEnd(qsizetype from) const {
-    const QString& text = model_.text();
-    while (from < text.size() && !text[from].isLetterOrNumber()) ++from;
-    while (from < text.size() && text[from].isLetterOrNumber()) ++from;
+    while (from < model_.length() && !model_.at(from).isLetterOrNumber()) ++from;
+    while (from < model_.length() && model_.at(from).isLetterOrNumber()) ++from;
     return from;
   }
 
@@ -318,19 +346,20 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     }
   }
 
-  // One stretch of one format, with its selected part in the selection's text colour.
-  void drawRun(QPainter& painter, int x, int y, qsizetype at, qsizetype count, qsizetype selFrom, qsizetype selTo,
+  // One stretch of one format (its characters, from position `at`), with its
+  // selected part in the selection's text colour.
+  void drawRun(QPainter& painter, int x, int y, QStringView chars, qsizetype at, qsizetype selFrom, qsizetype selTo,
                const QColor& color, const QColor& selectedColor) const {
     const QFontMetrics metrics(painter.font());
     const int baseline = y + metrics.ascent();
+    const qsizetype count = chars.size();
     // Each character is drawn in its own cell: glyph advances are fractional and
     // would drift from the cells the caret and the selection use.
     const auto draw = [&](qsizetype from, qsizetype to, const QColor& pen) {
       if (from >= to) return;
       painter.setPen(pen);
-      const QChar* chars = model_.text().constData();
       for (qsizetype i = from; i < to; ++i)
-        if (!chars[i].isSpace()) painter.drawText(x + int(i - at) * charWidth_, baseline, QString(chars[i]));
+        if (!chars[i - at].isSpace()) painter.drawText(x + int(i - at) * charWidth_, baseline, QString(chars[i - at]));
     };
     draw(at, std::max(at, std::min(selFrom, at + count)), color);
     draw(selFrom, selTo, selectedColor);

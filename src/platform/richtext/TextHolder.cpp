@@ -5,6 +5,7 @@
 
 #include "platform/RichEdit.h"
 #include "platform/Text8.h"
+#include "platform/richtext/LineSource.h"
 
 namespace bxl::platform {
 namespace {
@@ -14,6 +15,8 @@ class OwnText {
  public:
   const QString& get() const { return text_; }
   void set(QString text) { text_ = std::move(text); }
+  std::string bytes() const { return toAnsi(text_); }
+  void setBytes(std::string bytes) { text_ = fromAnsi(bytes); }
   qsizetype size() const { return text_.size(); }
 
  private:
@@ -24,14 +27,32 @@ class OwnText {
 // shows is that text, so a genome's frames exist once.
 class AnsiText {
  public:
-  explicit AnsiText(std::string* text) : text_(text) {}
+  AnsiText(std::string* text, std::function<void()> beforeWrite) : text_(text), beforeWrite_(std::move(beforeWrite)) {}
   QString get() const { return fromAnsi(*text_); }
-  void set(const QString& text) { *text_ = toAnsi(text); }
+  void set(const QString& text) { setBytes(toAnsi(text)); }
+  std::string bytes() const { return *text_; }
+  void setBytes(std::string bytes) {
+    if (beforeWrite_) beforeWrite_();
+    *text_ = std::move(bytes);
+  }
   qsizetype size() const { return qsizetype(text_->size()); }
 
  private:
   std::string* text_;
+  std::function<void()> beforeWrite_;
 };
+
+// "\r\n" and "\r" become "\n".
+std::string withSingleLineEnds(std::string text) {
+  if (text.find('\r') == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    out += text[i] == '\r' ? '\n' : text[i];
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+  }
+  return out;
+}
 
 template <class Text>
 class TextHolder : public QObject, public RichEdit {
@@ -43,8 +64,18 @@ class TextHolder : public QObject, public RichEdit {
   QString plainText() const override { return text_.get(); }
   void setText(const QString& text) override {
     text_.set(normalizeLineEnds(text));
-    selStart_ = selLength_ = 0;
-    changed();
+    replaced();
+  }
+  std::string ansiPlainText() const override { return text_.bytes(); }
+  void setAnsiText(std::string text) override {
+    text_.setBytes(withSingleLineEnds(std::move(text)));
+    replaced();
+  }
+  void setAnsiText(std::shared_ptr<const std::string> text) override { setAnsiText(std::string(*text)); }
+  void setLines(std::shared_ptr<const LineSource> lines) override {
+    std::string all;
+    lines->append(0, lines->length(), all);
+    setAnsiText(std::move(all));
   }
   QStringList lines() const override {
     const QString text = text_.get();
@@ -85,6 +116,11 @@ class TextHolder : public QObject, public RichEdit {
   void setPopupMenu(QMenu*) override {}
 
  private:
+  void replaced() {
+    selStart_ = selLength_ = 0;
+    changed();
+  }
+
   Text text_;
   qsizetype selStart_ = 0;
   qsizetype selLength_ = 0;
@@ -95,8 +131,8 @@ class TextHolder : public QObject, public RichEdit {
 
 RichEdit* createTextHolder(QObject* parent) { return new TextHolder<OwnText>(parent, OwnText()); }
 
-RichEdit* createTextHolder(QObject* parent, std::string* ansiText) {
-  return new TextHolder<AnsiText>(parent, AnsiText(ansiText));
+RichEdit* createTextHolder(QObject* parent, std::string* ansiText, std::function<void()> beforeWrite) {
+  return new TextHolder<AnsiText>(parent, AnsiText(ansiText, std::move(beforeWrite)));
 }
 
 }  // namespace bxl::platform
