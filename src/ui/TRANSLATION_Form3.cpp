@@ -109,7 +109,16 @@ TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
       {"ButtonCERRAR", &TForm3::ButtonCERRAR},
       {"ButtonPRINT", &TForm3::ButtonPRINT},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  // A command that runs out of memory before any of its own steps catches it
+  // (copying the editor's text to classify it) has changed nothing yet either.
+  // The click turned a toggle button; a command that ran out of memory turns it back.
+  for (const auto& [name, method] : commands)
+    bindCommand(QString::fromLatin1(name), [this, method, toggle = qobject_cast<SmoothToggleButton*>(control(QString::fromLatin1(name)))] {
+      const bool down = toggle && toggle->isChecked();
+      outOfMemory_ = false;
+      allOrNothing(std::size_t(ui_.RichEdit1->length()), [this, method] { (this->*method)(); });
+      if (outOfMemory_ && toggle) toggle->setChecked(!down);
+    });
 
   ui_.FindDialog1->onFind = [this] { runGuarded([this] { FindDialog1Find(); }); };
   connect(ui_.PopupMenu1, &QMenu::aboutToShow, this, &TForm3::popupMenuOpening);
@@ -142,6 +151,7 @@ bool TForm3::allOrNothing(std::size_t bases, const std::function<void()>& step) 
     step();
     return true;
   } catch (const std::bad_alloc&) {
+    outOfMemory_ = true;
     std::string cleaned = std::move(description.Texto);
     description = codes;
     description.Texto = std::move(cleaned);
@@ -410,15 +420,18 @@ void TForm3::BtnSelectedText() {
     ui_.BtnSelectedText->setChecked(false);
     return;
   }
-  ButtonUpPanelOut();
-  ui_.BtnSelectedText->setChecked(true);
   workspace_.SecuenciaTrabajo = platform::toAnsi(editor->selectedText());
   classifyingSelection_ = true;
   TipoSecuencia();
   classifyingSelection_ = false;
-  if (workspace_.DatosSecuencia.Tipo != 'N') return;
+  const auto panelsOut = [this] {
+    ButtonUpPanelOut();
+    ui_.BtnSelectedText->setChecked(true);
+  };
+  if (workspace_.DatosSecuencia.Tipo != 'N') return panelsOut();
   const bool translated = allOrNothing(std::size_t(editor->selLength()), [&] {
-    translateAndShow(platform::toAnsi(editor->selectedText()), TranslationCode::Standard, LetterMode::One, [this] {
+    translateAndShow(platform::toAnsi(editor->selectedText()), TranslationCode::Standard, LetterMode::One, [&] {
+      panelsOut();
       setCaptionOf(ui_.Label17, QStringLiteral("All"));
       ui_.RichEditProt->view()->setVisible(true);
       showResultTitle(QStringLiteral("Selected sequence"));
@@ -778,19 +791,24 @@ void TForm3::BtnComplementaria() {
 void TForm3::BtnReversa() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
     platform::RichEdit* editor = ui_.RichEdit1;
-    allOrNothing(std::size_t(editor->length()), [&] {
+    const bool reversed = allOrNothing(std::size_t(editor->length()), [&] {
       // Reversed with single line ends: a reversed CR LF would read as two line breaks.
       editor->setAnsiText(workspace_.DatosSecuencia.Invertir(editor->ansiPlainText()));
       toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Reverse"));
     });
+    if (!reversed) return;
   }
   ui_.ButtonEDITAR->setChecked(false);
 }
 
 void TForm3::BtnRevCom() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
+    // Each half is whole or not done; when memory runs out in the second, the
+    // complement stays, as after the Complementary command alone.
     BtnComplementaria();
+    if (outOfMemory_) return;
     BtnReversa();
+    if (outOfMemory_) return;
     toggleStatus(ui_.AdvSmoothLabel3, QStringLiteral("Reverse-Complementary"));
   }
   ui_.ButtonEDITAR->setChecked(false);

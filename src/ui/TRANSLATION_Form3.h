@@ -171,6 +171,8 @@ class TForm3 : public Form {
   // Set when the classification replaced the editor's text (by its nucleotides),
   // which the working sequence then no longer is.
   bool editorRewritten_ = false;
+  // Set by allOrNothing when memory ran out, for the command that runs it.
+  bool outOfMemory_ = false;
 };
 
 }  // namespace bxl::ui
