@@ -24,6 +24,10 @@ void RichEdit::pasteFromClipboard() { replaceSelection(desktop().clipboardText()
 std::string RichEdit::ansiText() const {
   std::string plain = ansiPlainText();
   if (plain.find('\n') == std::string::npos) return plain;
+  return withCrLf(plain);
+}
+
+std::string withCrLf(std::string_view plain) {
   const auto ends = std::count(plain.begin(), plain.end(), '\n');
   std::string out;
   out.reserve(plain.size() + std::size_t(ends));
@@ -32,6 +36,11 @@ std::string RichEdit::ansiText() const {
     out += c;
   }
   return out;
+}
+
+void RichEdit::setAnsiText(std::shared_ptr<const std::string> text, std::span<const FormatRun> formats) {
+  setAnsiText(std::move(text));
+  applyFormats(formats);
 }
 
 std::size_t RichEdit::restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle) {

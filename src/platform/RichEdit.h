@@ -10,6 +10,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QMenu;
@@ -24,6 +25,7 @@ class LineSource;
 QString normalizeLineEnds(QString text);
 // The text with "\n" line ends written as "\r\n".
 QString withCrLf(const QString& text);
+std::string withCrLf(std::string_view text);
 
 struct CharFormat {
   QColor color = QColor(Qt::black);
@@ -70,6 +72,9 @@ class RichEdit {
   // The same, reading the text where it is, shared with its owner, until it
   // is edited: a genome opened from a file and its lines are one copy.
   virtual void setAnsiText(std::shared_ptr<const std::string> text) = 0;
+  // The same with the text's formats (sorted ranges, not overlapping), as one
+  // change: when memory runs out on the way, the edit keeps its old text.
+  virtual void setAnsiText(std::shared_ptr<const std::string> text, std::span<const FormatRun> formats);
   // Shows a text made on demand as the view needs it; the first edit makes it
   // the edit's own text.
   virtual void setLines(std::shared_ptr<const LineSource> lines) = 0;
@@ -96,6 +101,9 @@ class RichEdit {
   virtual std::size_t restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle);
   // Changes every format in the text as restyle says.
   virtual void restyleAll(const std::function<void(CharFormat&)>& restyle);
+  // Runs several format changes as one: when one of them throws (memory ran
+  // out), the formats are as they were before the first.
+  virtual void changeFormats(const std::function<void()>& change) { change(); }
 
   // Position of the first match inside [start, start + length), or -1.
   virtual qsizetype findText(const QString& what, qsizetype start, qsizetype length, int options) const = 0;

@@ -57,6 +57,10 @@ DisplayLayout::DisplayLayout(DisplayKind kind, std::string nucleotides, const Fr
   }
 }
 
+void DisplayLayout::framesMovedTo(const FrameStrings& frames) noexcept {
+  if (!ownFrames_) frames_ = {&frames[0], &frames[1], &frames[2]};
+}
+
 void DisplayLayout::keepOwnFrames() {
   if (ownFrames_) return;
   for (std::size_t i = 0; i < frameCount_; ++i) ownCopies_[shown_[i]] = *frames_[shown_[i]];

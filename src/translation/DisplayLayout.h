@@ -29,6 +29,9 @@ class DisplayLayout {
 
   // From now on the layout reads copies of the frames it shows.
   void keepOwnFrames();
+  // The frames it reads were moved, whole and unchanged, into `frames`: it
+  // reads them there from now on.
+  void framesMovedTo(const FrameStrings& frames) noexcept;
   bool readsFrames() const { return !ownFrames_; }
 
   std::size_t blocks() const { return blocks_; }

@@ -26,7 +26,8 @@ const CodeRule kRules[] = {
 };
 
 // The chain up to the frames; the display follows from the state.
-void translateChain(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
+void translateChain(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters,
+                    FrameStrings& frames) {
   const CodeRule& rule = kRules[static_cast<std::size_t>(code)];
   if (rule.translatesWorkingSequence) {
     std::string& working = state.SecuenciaTrabajo;
@@ -39,24 +40,29 @@ void translateChain(TranslationState& state, std::string_view text, TranslationC
     } else {
       working = prepareWorkingSequence(text);
     }
-    translateWorkingSequence(state);
+    translateWorkingSequence(state.SecuenciaTrabajo, state.DatosSecuencia.Caso, frames);
   } else {
-    translateFrames(state.DatosSecuencia.LimpiarTexto(text), rule.table, kMitochondrialCells, state.frames);
+    translateFrames(state.DatosSecuencia.LimpiarTexto(text), rule.table, kMitochondrialCells, frames);
   }
   if (letters == LetterMode::Three)
-    for (std::string& frame : state.frames) convertToThreeLetter(frame);
+    for (std::string& frame : frames) convertToThreeLetter(frame);
 }
 
 }  // namespace
 
 Display translateText(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
-  translateChain(state, text, code, letters);
+  translateChain(state, text, code, letters, state.frames);
   return writeAllFramesDisplay(state);
 }
 
 DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters) {
-  translateChain(state, text, code, letters);
-  return allFramesLayout(state);
+  return translateToLayout(state, text, code, letters, state.frames);
+}
+
+DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters,
+                                FrameStrings& frames) {
+  translateChain(state, text, code, letters, frames);
+  return DisplayLayout(DisplayKind::AllFrames, state.DatosSecuencia.FiltrarNucleotidos(state.SecuenciaTrabajo), frames);
 }
 
 void translateWorkingSequence(TranslationState& state) {

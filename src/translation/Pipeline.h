@@ -30,6 +30,11 @@ Display translateText(TranslationState& state, std::string_view text, Translatio
 // The same chain for a window, which shows the display as it is needed: the
 // layout reads the frames from the state, which must outlive it.
 DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters);
+// The same, with the frames made in `frames` instead of the state's, where the
+// layout reads them: a window keeps showing its old frames until the new ones
+// are whole, and then moves them into the state (DisplayLayout::framesMovedTo).
+DisplayLayout translateToLayout(TranslationState& state, std::string_view text, TranslationCode code, LetterMode letters,
+                                FrameStrings& frames);
 
 // The hidden translate command alone: the standard frames of the working
 // sequence into state.frames, the working sequence left in the case of the

@@ -1,6 +1,7 @@
 #include "ui/TRANSLATION_Form3.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QAbstractButton>
 #include <QMenu>
 #include <QStyle>
@@ -108,7 +109,16 @@ TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
       {"ButtonCERRAR", &TForm3::ButtonCERRAR},
       {"ButtonPRINT", &TForm3::ButtonPRINT},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  // A command that runs out of memory before any of its own steps catches it
+  // (copying the editor's text to classify it) has changed nothing yet either.
+  // The click turned a toggle button; a command that ran out of memory turns it back.
+  for (const auto& [name, method] : commands)
+    bindCommand(QString::fromLatin1(name), [this, method, toggle = qobject_cast<SmoothToggleButton*>(control(QString::fromLatin1(name)))] {
+      const bool down = toggle && toggle->isChecked();
+      outOfMemory_ = false;
+      allOrNothing(std::size_t(ui_.RichEdit1->length()), [this, method] { (this->*method)(); });
+      if (outOfMemory_ && toggle) toggle->setChecked(!down);
+    });
 
   ui_.FindDialog1->onFind = [this] { runGuarded([this] { FindDialog1Find(); }); };
   connect(ui_.PopupMenu1, &QMenu::aboutToShow, this, &TForm3::popupMenuOpening);
@@ -129,6 +139,30 @@ bool TForm3::classifyEditor() {
   editorRewritten_ = false;
   TipoSecuencia();
   return workspace_.DatosSecuencia.Tipo == 'N';
+}
+
+bool TForm3::allOrNothing(std::size_t bases, const std::function<void()>& step) {
+  // The workspace's codes (type, case, strand...) go back as well: a later
+  // command reads them, and the step may have set them on its way.
+  ClaseSecuencia& description = workspace_.DatosSecuencia;
+  const ClaseSecuencia codes{description.Tipo,   description.Caso,  description.Reversa,  description.Complemento,
+                             description.Barra,  description.Punto, description.Hebra,    description.Longitud, {}};
+  try {
+    step();
+    return true;
+  } catch (const std::bad_alloc&) {
+    outOfMemory_ = true;
+    std::string cleaned = std::move(description.Texto);
+    description = codes;
+    description.Texto = std::move(cleaned);
+    showMessage(form3::kNotEnoughMemory, platform::Buttons::Ok, {QString::number(bases)});
+    return false;
+  }
+}
+
+std::size_t TForm3::displayedBases() const {
+  if (const std::shared_ptr<DisplayText> shown = shownDisplay_.lock()) return shown->layout().nucleotides().size();
+  return std::size_t(ui_.RichEdit1->length());
 }
 
 void TForm3::showDisplay(DisplayLayout layout) {
@@ -335,11 +369,15 @@ bool TForm3::agreesToClear() {
 }
 
 void TForm3::clearWorkspace() {
+  clearResults();
+  ui_.RichEdit1->setText(QString());
+}
+
+void TForm3::clearResults() {
   ui_.ListBox1->blankAll();
   for (SmoothToggleButton* toggle : findChildren<SmoothToggleButton*>()) toggle->setChecked(false);
   for (platform::RichEdit* edit : {ui_.RichEditProt, ui_.RichEdit2, ui_.RichEdit3, ui_.RichEdit4}) edit->setText(QString());
   setCaptionOf(ui_.AdvSmoothLabel7, QString());
-  ui_.RichEdit1->setText(QString());
   ui_.Panel8->setVisible(false);
 }
 
@@ -382,18 +420,25 @@ void TForm3::BtnSelectedText() {
     ui_.BtnSelectedText->setChecked(false);
     return;
   }
-  ButtonUpPanelOut();
-  ui_.BtnSelectedText->setChecked(true);
   workspace_.SecuenciaTrabajo = platform::toAnsi(editor->selectedText());
   classifyingSelection_ = true;
   TipoSecuencia();
   classifyingSelection_ = false;
-  if (workspace_.DatosSecuencia.Tipo != 'N') return;
-  setCaptionOf(ui_.Label17, QStringLiteral("All"));
-  ui_.RichEditProt->view()->setVisible(true);
-  showResultTitle(QStringLiteral("Selected sequence"));
-  setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
-  translateAndShow(platform::toAnsi(editor->selectedText()), TranslationCode::Standard, LetterMode::One);
+  const auto panelsOut = [this] {
+    ButtonUpPanelOut();
+    ui_.BtnSelectedText->setChecked(true);
+  };
+  if (workspace_.DatosSecuencia.Tipo != 'N') return panelsOut();
+  const bool translated = allOrNothing(std::size_t(editor->selLength()), [&] {
+    translateAndShow(platform::toAnsi(editor->selectedText()), TranslationCode::Standard, LetterMode::One, [&] {
+      panelsOut();
+      setCaptionOf(ui_.Label17, QStringLiteral("All"));
+      ui_.RichEditProt->view()->setVisible(true);
+      showResultTitle(QStringLiteral("Selected sequence"));
+      setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
+    });
+  });
+  if (!translated) return;
   ui_.ProgressBar1->setValue(100);
   BtnBorrarPaneles();
   ui_.ProgressBar1->setVisible(false);
@@ -435,10 +480,27 @@ std::optional<FileRefusal> refusalOf(const OpenedSequenceFile& opened, const QSt
 void TForm3::BitOPENFILE() {
   const auto path = platform::desktop().openFile(this, QString::fromLatin1(form3::kFileFilter), QStringLiteral("BXL"));
   if (!path) return;
-  // Read and check the whole file before anything the user has is touched.
-  OpenedSequenceFile opened = openSequenceFile(path->toStdString());
+  // Read and check the whole file, and make everything the window will show
+  // of it, before anything the user has is touched.
+  OpenedSequenceFile opened;
+  QString problem;
+  std::shared_ptr<const std::string> text;
+  std::vector<platform::FormatRun> formats;
+  std::string working;
+  const bool read = allOrNothing(std::size_t(QFileInfo(*path).size()), [&] {
+    opened = openSequenceFile(path->toStdString());
+    problem = platform::fromAnsi(sequenceFileMessage(opened.document, spanish() ? "Es" : "En"));
+    if (refusalOf(opened, problem)) return;
+    SequenceFile& document = opened.document;
+    // The list's lines that make up the sequence and the editor's text are one copy.
+    text = std::make_shared<const std::string>(std::move(document.text));
+    document.lines.share(text);
+    formats = platform::formatRunsOf(document.runs);
+    // The working sequence is the editor's text as the editor hands it out.
+    if (document.problem != SequenceFile::Problem::BadRecord) working = platform::withCrLf(*text);
+  });
+  if (!read) return;
   SequenceFile& document = opened.document;
-  const QString problem = platform::fromAnsi(sequenceFileMessage(document, spanish() ? "Es" : "En"));
   if (const auto refusal = refusalOf(opened, problem)) {
     showMessage(*refusal->message, platform::Buttons::Ok, QStringList{*path} + refusal->arguments);
     return;
@@ -450,24 +512,19 @@ void TForm3::BitOPENFILE() {
   const bool clearing = editor->length() > 0;
   if (clearing && !agreesToClear()) return;
 
+  // The editor's new text comes first: the one write that needs memory, made
+  // whole or not at all.
+  if (!allOrNothing(text->size(), [&] { editor->setAnsiText(text, formats); })) return;
   ui_.Panel1->setVisible(false);
   ButtonUpButtons();
   ui_.Label2->setVisible(false);
-  if (clearing) clearWorkspace();
+  if (clearing) clearResults();
   ui_.Edit6->setText(*path);
   ui_.Edit6->setVisible(true);
-  // The list's lines that make up the sequence and the editor's text are one copy.
-  const auto text = std::make_shared<const std::string>(std::move(document.text));
-  if (document.kind == SequenceFile::Kind::Sequence) document.lines.share(text);
   ui_.ListBox1->setLines(std::move(document.lines));
-
-  if (document.kind == SequenceFile::Kind::Sequence) {
-    if (platform::desktop().screenSize().width() == 800) {
-      QWidget* view = editor->view();
-      view->resize(500, view->height());
-    }
-    editor->setAnsiText(text);
-    editor->applyFormats(platform::formatRunsOf(document.runs));
+  if (platform::desktop().screenSize().width() == 800) {
+    QWidget* view = editor->view();
+    view->resize(500, view->height());
   }
   // A bad formatting record or a record file of several records: say what
   // happened to the file.
@@ -478,7 +535,7 @@ void TForm3::BitOPENFILE() {
   // After a bad record the text is left as loaded, unclassified, as the
   // reading stopped there; otherwise it is checked like any new sequence.
   if (document.problem != SequenceFile::Problem::BadRecord) {
-    workspace_.SecuenciaTrabajo = editor->ansiText();
+    workspace_.SecuenciaTrabajo = std::move(working);
     TipoSecuencia();
   }
   editor->setSelection(0, 0);
@@ -506,9 +563,15 @@ void TForm3::BtnFuncionTraducir() {
   framesReplaced();
 }
 
-void TForm3::translateAndShow(std::string_view text, TranslationCode code, LetterMode letters) {
+void TForm3::translateAndShow(std::string_view text, TranslationCode code, LetterMode letters,
+                              const std::function<void()>& captions) {
+  FrameStrings frames;
+  DisplayLayout display = translateToLayout(workspace_, text, code, letters, frames);
+  // The whole result is there: only now does the window change.
+  captions();
   releaseDisplay();
-  DisplayLayout display = translateToLayout(workspace_, text, code, letters);
+  for (std::size_t i = 0; i < frames.size(); ++i) workspace_.frames[i].swap(frames[i]);
+  display.framesMovedTo(workspace_.frames);
   framesReplaced();
   showAllFrames(std::move(display));
 }
@@ -519,43 +582,48 @@ std::string_view TForm3::classifiedText(std::string& copy) {
   return copy;
 }
 
-void TForm3::translateClassified(TranslationCode code, LetterMode letters) {
-  std::string copy;
-  translateAndShow(classifiedText(copy), code, letters);
+bool TForm3::translateClassified(TranslationCode code, LetterMode letters, const std::function<void()>& captions) {
+  return allOrNothing(std::size_t(ui_.RichEdit1->length()), [&] {
+    std::string copy;
+    translateAndShow(classifiedText(copy), code, letters, captions);
+  });
 }
 
 void TForm3::Btn1LetterCode() {
   if (refuseEmptyEditor(ui_.Btn1LetterCode)) return;
-  if (classifyEditor()) {
-    ui_.RichEditProt->view()->setVisible(true);
-    setCaptionOf(ui_.Label17, QStringLiteral("All"));
-    ButtonUpPanelOut();
-    ui_.Btn1LetterCode->setChecked(true);
-    setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
-    showResultTitle(QStringLiteral("1 letter code"));
-    translateClassified(TranslationCode::Standard, LetterMode::One);
-  }
+  if (classifyEditor() && !translateClassified(TranslationCode::Standard, LetterMode::One, [this] {
+        ui_.RichEditProt->view()->setVisible(true);
+        setCaptionOf(ui_.Label17, QStringLiteral("All"));
+        ButtonUpPanelOut();
+        ui_.Btn1LetterCode->setChecked(true);
+        setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
+        showResultTitle(QStringLiteral("1 letter code"));
+      }))
+    return;
   caretToStartOfResults();
 }
 
 void TForm3::Btn3LetterCode() {
   if (!refuseEmptyEditor(ui_.Btn3LetterCode)) {
-    if (classifyEditor()) {
-      setCaptionOf(ui_.Label17, QStringLiteral("All"));
-      ui_.RichEditProt->view()->setVisible(true);
-      showResultTitle(QStringLiteral("3 letters code"));
-      setCaptionOf(ui_.Label1, QStringLiteral("3Code"));
-      ButtonUpPanelOut();
-      ui_.Btn3LetterCode->setChecked(true);
-      translateClassified(TranslationCode::Standard, LetterMode::Three);
-    }
+    if (classifyEditor() && !translateClassified(TranslationCode::Standard, LetterMode::Three, [this] {
+          setCaptionOf(ui_.Label17, QStringLiteral("All"));
+          ui_.RichEditProt->view()->setVisible(true);
+          showResultTitle(QStringLiteral("3 letters code"));
+          setCaptionOf(ui_.Label1, QStringLiteral("3Code"));
+          ButtonUpPanelOut();
+          ui_.Btn3LetterCode->setChecked(true);
+        }))
+      return;
   }
   ui_.ProgressBar1->setVisible(false);
 }
 
 void TForm3::ButtonESCRIBIRENRE1() {
-  releaseDisplay();
-  showAllFrames(allFramesLayout(workspace_));
+  allOrNothing(std::size_t(ui_.RichEdit1->length()), [this] {
+    DisplayLayout layout = allFramesLayout(workspace_);
+    releaseDisplay();
+    showAllFrames(std::move(layout));
+  });
 }
 
 void TForm3::showAllFrames(DisplayLayout layout) {
@@ -590,17 +658,19 @@ void TForm3::BtnMus() {
 }
 
 void TForm3::translateMitochondrial(const MitochondrialCommand& command) {
-  setCaptionOf(ui_.Label17, QStringLiteral("All"));
-  ui_.RichEditProt->view()->setVisible(true);
-  showResultTitle(QString::fromLatin1(command.title));
-  if (command.showsProgress) {
-    ui_.TimerProgressBar->setEnabled(true);
-    ui_.ProgressBar1->setValue(10);
-  }
-  setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
-  translateAndShow(ui_.RichEdit1->ansiText(), command.code, LetterMode::One);
+  // The progress timer runs while the translation works; nothing else runs
+  // meanwhile, so it shows only the steps it was set to.
+  const bool translated = allOrNothing(std::size_t(ui_.RichEdit1->length()), [&] {
+    translateAndShow(ui_.RichEdit1->ansiText(), command.code, LetterMode::One, [&] {
+      setCaptionOf(ui_.Label17, QStringLiteral("All"));
+      ui_.RichEditProt->view()->setVisible(true);
+      showResultTitle(QString::fromLatin1(command.title));
+      if (command.showsProgress) ui_.ProgressBar1->setValue(10);
+      setCaptionOf(ui_.Label1, QStringLiteral("1Code"));
+    });
+  });
+  if (!translated) return;
   ui_.ProgressBar1->setVisible(false);
-  if (command.showsProgress) ui_.TimerProgressBar->setEnabled(false);
   caretToStartOfResults();
 }
 
@@ -610,11 +680,14 @@ void TForm3::translateMitochondrial(const MitochondrialCommand& command) {
 // follow from the frame.
 void TForm3::showOneFrame(int frame) {
   static constexpr DisplayKind kKinds[] = {DisplayKind::Frame1Only, DisplayKind::Frame2Only, DisplayKind::Frame3Only};
-  BtnBorrarPaneles();
-  ui_.Panel2->setVisible(true);
-  releaseDisplay();
-  std::string nucleotides = workspace_.DatosSecuencia.FiltrarNucleotidos(ui_.RichEdit1->ansiText());
-  showDisplay(DisplayLayout(kKinds[frame], std::move(nucleotides), workspace_.frames));
+  allOrNothing(std::size_t(ui_.RichEdit1->length()), [&] {
+    DisplayLayout layout(kKinds[frame], workspace_.DatosSecuencia.FiltrarNucleotidos(ui_.RichEdit1->ansiText()),
+                         workspace_.frames);
+    BtnBorrarPaneles();
+    ui_.Panel2->setVisible(true);
+    releaseDisplay();
+    showDisplay(std::move(layout));
+  });
 }
 
 void TForm3::Button11() { showOneFrame(0); }
@@ -648,30 +721,38 @@ void TForm3::clearMarks() {
   });
 }
 
-std::size_t TForm3::markInDisplay(const QString& pattern, const QColor& color) {
-  const std::size_t found = platform::markMatches(*ui_.RichEditProt, pattern, color);
-  ui_.RichEditProt->setSelection(0, 0);
-  return found;
+std::optional<TForm3::Marked> TForm3::labelDisplay(bool stops, bool methionines) {
+  platform::RichEdit* display = ui_.RichEditProt;
+  Marked marked;
+  const auto pattern = methioninePattern();
+  // The marks of a command come or go together: the old ones stay when memory runs out.
+  const bool done = allOrNothing(displayedBases(), [&] {
+    display->changeFormats([&] {
+      clearMarks();
+      if (stops) marked.stops = platform::markMatches(*display, QStringLiteral("*"), kStopColor);
+      if (methionines && pattern) marked.methionines = platform::markMatches(*display, *pattern, kMethionineColor);
+    });
+  });
+  if (!done) return std::nullopt;
+  if (stops || (methionines && pattern)) display->setSelection(0, 0);
+  return marked;
 }
 
 void TForm3::BtnLabelStops() {
   if (ui_.RichEditProt->length() == 0) return;
-  clearMarks();
-  if (markInDisplay(QStringLiteral("*"), kStopColor) == 0) showMessage(form3::kNoStopFound);
+  const auto marked = labelDisplay(true, false);
+  if (marked && marked->stops == 0) showMessage(form3::kNoStopFound);
 }
 
 void TForm3::BtnLabelMet() {
   if (ui_.RichEditProt->length() == 0) return;
-  clearMarks();
-  const auto pattern = methioninePattern();
-  if (!pattern || markInDisplay(*pattern, kMethionineColor) == 0) showMessage(form3::kNoMethionineFound);
+  const auto marked = labelDisplay(false, true);
+  if (marked && marked->methionines == 0) showMessage(form3::kNoMethionineFound);
 }
 
 void TForm3::AdvSmoothButton2() {
   if (ui_.RichEditProt->length() == 0) return;
-  clearMarks();
-  markInDisplay(QStringLiteral("*"), kStopColor);
-  if (const auto pattern = methioninePattern()) markInDisplay(*pattern, kMethionineColor);
+  labelDisplay(true, true);
 }
 
 // --- Strand operations ------------------------------------------------------------
@@ -685,37 +766,49 @@ void TForm3::toggleStatus(QLabel* status, const QString& caption) {
 void TForm3::BtnComplementaria() {
   if (refuseEmptyEditor(nullptr) || !classifyEditor()) return;
   platform::RichEdit* editor = ui_.RichEdit1;
-  std::string copy;
-  std::string_view text = classifiedText(copy);
-  if (workspace_.DatosSecuencia.Hebra == '2') {
-    if (showMessage(form3::kRnaToDna, platform::Buttons::YesNo) == platform::Answer::Yes) {
-      copy = workspace_.DatosSecuencia.ARNaADN(text);
+  ClaseSecuencia& description = workspace_.DatosSecuencia;
+  // The question comes first; the editor then changes once, to the complement
+  // of the text as DNA, or not at all.
+  bool toDna = false;
+  if (description.Hebra == '2') {
+    toDna = showMessage(form3::kRnaToDna, platform::Buttons::YesNo) == platform::Answer::Yes;
+    if (!toDna) showMessage(form3::kNoComplementOfRna);
+  }
+  if (description.Hebra == '2' && !toDna) return;
+  if (description.Hebra != '1' && description.Hebra != '2') return;
+  allOrNothing(std::size_t(editor->length()), [&] {
+    std::string copy;
+    std::string_view text = classifiedText(copy);
+    if (toDna) {
+      copy = description.ARNaADN(text);
       text = copy;
-      editor->setAnsiText(copy);
-    } else {
-      showMessage(form3::kNoComplementOfRna);
     }
-  }
-  if (workspace_.DatosSecuencia.Hebra == '1') {
-    editor->setAnsiText(workspace_.DatosSecuencia.Complementar(text));
+    editor->setAnsiText(description.Complementar(text));
     toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Complementary"));
-  }
+  });
 }
 
 void TForm3::BtnReversa() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
     platform::RichEdit* editor = ui_.RichEdit1;
-    // Reversed with single line ends: a reversed CR LF would read as two line breaks.
-    editor->setAnsiText(workspace_.DatosSecuencia.Invertir(editor->ansiPlainText()));
-    toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Reverse"));
+    const bool reversed = allOrNothing(std::size_t(editor->length()), [&] {
+      // Reversed with single line ends: a reversed CR LF would read as two line breaks.
+      editor->setAnsiText(workspace_.DatosSecuencia.Invertir(editor->ansiPlainText()));
+      toggleStatus(ui_.AdvSmoothLabel7, QStringLiteral("Reverse"));
+    });
+    if (!reversed) return;
   }
   ui_.ButtonEDITAR->setChecked(false);
 }
 
 void TForm3::BtnRevCom() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
+    // Each half is whole or not done; when memory runs out in the second, the
+    // complement stays, as after the Complementary command alone.
     BtnComplementaria();
+    if (outOfMemory_) return;
     BtnReversa();
+    if (outOfMemory_) return;
     toggleStatus(ui_.AdvSmoothLabel3, QStringLiteral("Reverse-Complementary"));
   }
   ui_.ButtonEDITAR->setChecked(false);
@@ -725,19 +818,22 @@ void TForm3::AdvSmoothButton16() {
   platform::RichEdit* editor = ui_.RichEdit1;
   // Counted as the editor hands the text out: a line break is two characters.
   std::size_t characters = 0;
-  std::string filtered;
-  {
-    const std::string text = editor->ansiText();
-    characters = text.size();
-    filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
-  }
-  if (characters == filtered.size()) {
+  std::size_t removed = 0;
+  const bool done = allOrNothing(std::size_t(editor->length()), [&] {
+    std::string filtered;
+    {
+      const std::string text = editor->ansiText();
+      characters = text.size();
+      filtered = workspace_.DatosSecuencia.FiltrarNucleotidos(text);
+    }
+    removed = characters - filtered.size();
+    if (removed > 0) editor->setAnsiText(std::move(filtered));
+  });
+  if (!done) return;
+  if (removed == 0)
     showMessage(form3::kAllNucleotides);
-  } else {
-    const std::size_t removed = characters - filtered.size();
-    editor->setAnsiText(std::move(filtered));
+  else
     showMessage(form3::kCharactersRemoved, platform::Buttons::Ok, {QString::number(removed)});
-  }
   ui_.Panel8->setVisible(false);
   ui_.ButtonEDITAR->setChecked(false);
 }
@@ -805,22 +901,32 @@ void TForm3::SelectAll3() {
 
 void TForm3::Paste3() {
   if (!editorHasFocus()) return;
-  ui_.AdvSmoothLabel7->setVisible(false);
   platform::RichEdit* editor = ui_.RichEdit1;
-  pasteSequence(platform::desktop().clipboardText());
+  const QString pasted = platform::desktop().clipboardText();
+  QString what;
+  if (!allOrNothing(std::size_t(pasted.size()), [&] {
+        what = pasteSequence(pasted);
+        ui_.AdvSmoothLabel7->setVisible(false);
+      }))
+    return;
+  if (!what.isEmpty()) platform::desktop().message(this, QStringLiteral("BeXalo"), what, platform::Buttons::Ok);
   workspace_.SecuenciaTrabajo = editor->ansiText();
   TipoSecuencia();
 }
 
-void TForm3::pasteSequence(const QString& pasted) {
+QString TForm3::pasteSequence(const QString& pasted) {
   platform::RichEdit* editor = ui_.RichEdit1;
   // A FASTA record or a GenBank or EMBL entry gives only its first sequence:
   // the letters of a header or an annotation would become bases otherwise.
   const RecordText records = recogniseRecords(platform::toAnsi(pasted));
-  if (records.format == RecordFormat::None) return editor->replaceSelection(pasted);
-  editor->replaceSelection(platform::fromAnsi(records.first.sequence));
-  const std::string what = recordMessage(records.format, records.records, RecordSource::Paste, spanish() ? "Es" : "En");
-  if (!what.empty()) platform::desktop().message(this, QStringLiteral("BeXalo"), platform::fromAnsi(what), platform::Buttons::Ok);
+  if (records.format == RecordFormat::None) {
+    editor->replaceSelection(pasted);
+    return {};
+  }
+  const QString sequence = platform::fromAnsi(records.first.sequence);
+  const QString what = platform::fromAnsi(recordMessage(records.format, records.records, RecordSource::Paste, spanish() ? "Es" : "En"));
+  editor->replaceSelection(sequence);
+  return what;
 }
 
 // --- Windows and printing -------------------------------------------------------------
@@ -851,25 +957,31 @@ void TForm3::ButtonPRINT() {
   if (!platform::desktop().printDialog(this, setup)) return;
   platform::RichEdit* display = ui_.RichEditProt;
   platform::RichEdit* buffer = ui_.RPrint;
-  buffer->setText(QString());
-  if (display->length() == 0) return;
-  const QString indent(8, QLatin1Char(' '));
-  QStringList lines = {indent + QStringLiteral("BeXalo-Translation"), QStringLiteral(" "),
-                       indent + ui_.Edit6->text(), QStringLiteral(" ")};
-  // The header stays on one page, and so does every block of the display.
-  std::vector<qsizetype> blocks = {lines.size()};
-  for (const QString& line : display->lines()) lines << indent + line;
-  if (displayLinesPerBlock_ > 0)
-    blocks.insert(blocks.end(), (lines.size() - blocks[0]) / qsizetype(displayLinesPerBlock_), qsizetype(displayLinesPerBlock_));
-  buffer->setText(lines.join(QLatin1Char('\n')));
-  ui_.ButtonPRINT->setChecked(false);
+  if (display->length() == 0) return buffer->setText(QString());
   const auto inLanguage = [this](const form3::TextInBothLanguages& text) {
     return QString::fromUtf8(spanish() ? text.spanish : text.english);
   };
-  const platform::TextPrintout printout{QStringLiteral("Translation"), platform::Orientation::Landscape,
-                                        buffer->lines(), buffer->textFont(), std::move(blocks),
-                                        inLanguage(form3::kPrintingPage), inLanguage(form3::kPrintCancel)};
-  const int pages = platform::desktop().pageCount(printout);
+  platform::TextPrintout printout{QStringLiteral("Translation"), platform::Orientation::Landscape, {},
+                                  buffer->textFont(), {}, inLanguage(form3::kPrintingPage), inLanguage(form3::kPrintCancel)};
+  int pages = 0;
+  // The printout and its buffer are made whole before the buffer is written.
+  const bool made = allOrNothing(displayedBases(), [&] {
+    const QString indent(8, QLatin1Char(' '));
+    QStringList& lines = printout.lines;
+    lines = {indent + QStringLiteral("BeXalo-Translation"), QStringLiteral(" "), indent + ui_.Edit6->text(),
+             QStringLiteral(" ")};
+    // The header stays on one page, and so does every block of the display.
+    std::vector<qsizetype>& blocks = printout.blocks;
+    blocks = {lines.size()};
+    for (const QString& line : display->lines()) lines << indent + line;
+    if (displayLinesPerBlock_ > 0)
+      blocks.insert(blocks.end(), (lines.size() - blocks[0]) / qsizetype(displayLinesPerBlock_), qsizetype(displayLinesPerBlock_));
+    std::string text = platform::toAnsi(lines.join(QLatin1Char('\n')));
+    pages = platform::desktop().pageCount(printout);
+    buffer->setAnsiText(std::move(text));
+  });
+  if (!made) return;
+  ui_.ButtonPRINT->setChecked(false);
   if (pages > form3::kAskAbovePages &&
       showMessage(form3::kLongPrintout, platform::Buttons::YesNo, {QString::number(pages)}) != platform::Answer::Yes)
     return;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window: the sequence editor, the translation display and the
 // workspace every other window reads.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -87,8 +88,13 @@ class TForm3 : public Form {
   // What "Label Met" looks for in the display: "M" or "Met" after a translation in that code.
   std::optional<QString> methioninePattern() const;
   void clearMarks();
-  // Marks every match of the pattern in the display; returns how many.
-  std::size_t markInDisplay(const QString& pattern, const QColor& color);
+  struct Marked {
+    std::size_t stops = 0;
+    std::size_t methionines = 0;
+  };
+  // Clears the display's marks and marks its stops and (in the code of the last
+  // translation) its methionines, as asked; nothing when memory ran out.
+  std::optional<Marked> labelDisplay(bool stops, bool methionines);
   void toggleStatus(QLabel* status, const QString& caption);
   // Whether the sequence editor has the keyboard focus: Cut and Paste act only then.
   bool editorHasFocus() const;
@@ -98,8 +104,9 @@ class TForm3 : public Form {
   void popupMenuOpening();
   void popupMenuClosed();
   // Puts pasted text at the editor's caret; of a text in a record format, only
-  // its first record's sequence, and the user is told what was left out.
-  void pasteSequence(const QString& pasted);
+  // its first record's sequence. Returns what to tell the user of what was
+  // left out, or nothing.
+  QString pasteSequence(const QString& pasted);
   void applyLanguage(bool spanish);
   void fitLabelCaptions();
   // Puts the stop-codon legend just under the display, at its left edge.
@@ -122,10 +129,21 @@ class TForm3 : public Form {
   void releaseDisplay();
   // Before the frames change under the display shown, it takes copies of them.
   void framesChanging();
-  // A translate command's chain on the text, then its display on screen.
-  void translateAndShow(std::string_view text, TranslationCode code, LetterMode letters);
-  // The same on the editor's text just classified by classifyEditor.
-  void translateClassified(TranslationCode code, LetterMode letters);
+  // A command that builds a large result runs it as one step that computes
+  // the whole result first and writes the controls last. When memory runs out
+  // in it (std::bad_alloc), the window is as before the step, the workspace's
+  // sequence codes go back too, and the user is told "Not enough memory for a
+  // sequence of N bases". Returns whether the step ran to its end.
+  bool allOrNothing(std::size_t bases, const std::function<void()>& step);
+  // The bases of the display shown, or of the editor when none is.
+  std::size_t displayedBases() const;
+  // A translate command's chain on the text and then, once the whole result
+  // is there, its captions and its display on screen. Runs inside allOrNothing.
+  void translateAndShow(std::string_view text, TranslationCode code, LetterMode letters,
+                        const std::function<void()>& captions);
+  // The same on the editor's text just classified by classifyEditor, as one
+  // all-or-nothing step; false when memory ran out.
+  bool translateClassified(TranslationCode code, LetterMode letters, const std::function<void()>& captions);
   // The editor's text just classified by classifyEditor, 8-bit: the working
   // sequence itself, unless the classification rewrote the editor (then a
   // copy of the editor's text, kept in `copy`). A genome is not copied again.
@@ -134,6 +152,8 @@ class TForm3 : public Form {
   bool agreesToClear();
   // What "Clear data" clears once the user has agreed.
   void clearWorkspace();
+  // The same but the editor's text.
+  void clearResults();
   // After the workspace's frames were written directly: their holders'
   // selections go back to the start, as after any new text.
   void framesReplaced();
@@ -151,6 +171,8 @@ class TForm3 : public Form {
   // Set when the classification replaced the editor's text (by its nucleotides),
   // which the working sequence then no longer is.
   bool editorRewritten_ = false;
+  // Set by allOrNothing when memory ran out, for the command that runs it.
+  bool outOfMemory_ = false;
 };
 
 }  // namespace bxl::ui

@@ -233,6 +233,8 @@ const MessageDesign kFileNeedsMoreMemory{
 const MessageDesign kFileSequenceTooLong{
     "BeXalo", "%1: its sequence may have up to %2 bases, and a sequence can have at most %3",
     "%1: su secuencia puede tener hasta %2 bases, y una secuencia puede tener como máximo %3"};
+const MessageDesign kNotEnoughMemory{"BeXalo", "Not enough memory for a sequence of %1 bases",
+                                     "No hay memoria suficiente para una secuencia de %1 bases"};
 const MainMenuDesign kMainMenuEnglish{"MainMenu1", "Help", kHelpEnglish};
 const MainMenuDesign kMainMenuSpanish{"MainMenuEs", "Ayuda", kHelpSpanish};
 const PopupMenuDesign kPopupEnglish{"PopupMenu1", kPopupEnglishItems};

@@ -36,6 +36,8 @@ extern const MessageDesign kReadError;       // %1 the file, %2 the system's wor
 extern const MessageDesign kNoSequenceInFile;     // %1 the file
 extern const MessageDesign kFileNeedsMoreMemory;  // %1 the file, %2 MB needed, %3 MB available
 extern const MessageDesign kFileSequenceTooLong;  // %1 the file, %2 its most bases, %3 the most a sequence has
+// A command ran out of memory before it changed anything: %1 the sequence's bases.
+extern const MessageDesign kNotEnoughMemory;
 extern const MessageDesign kNoStopFound;
 extern const MessageDesign kNoMethionineFound;
 extern const MessageDesign kRnaToDna;

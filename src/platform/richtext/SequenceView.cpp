@@ -49,6 +49,10 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     model_.setAnsiText(std::move(text));
     textReplaced();
   }
+  void setAnsiText(std::shared_ptr<const std::string> text, std::span<const FormatRun> formats) override {
+    model_.setAnsiText(std::move(text), formats);
+    textReplaced();
+  }
   void setLines(std::shared_ptr<const LineSource> lines) override {
     model_.setLines(std::move(lines));
     textReplaced();
@@ -100,6 +104,10 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
   }
   void restyleAll(const std::function<void(CharFormat&)>& restyle) override {
     model_.restyleAll(restyle);
+    viewport()->update();
+  }
+  void changeFormats(const std::function<void()>& change) override {
+    model_.changeFormats(change);
     viewport()->update();
   }
   qsizetype findText(const QString& what, qsizetype start, qsizetype length, int options) const override {

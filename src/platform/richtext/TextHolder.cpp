@@ -58,6 +58,7 @@ template <class Text>
 class TextHolder : public QObject, public RichEdit {
  public:
   TextHolder(QObject* parent, Text text) : QObject(parent), text_(std::move(text)) {}
+  using RichEdit::setAnsiText;
 
   QObject* object() override { return this; }
   QWidget* view() override { return nullptr; }

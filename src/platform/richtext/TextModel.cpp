@@ -90,22 +90,48 @@ void TextModel::setText(const QString& text) {
   }
 }
 
+// A whole new text is made in a model of its own and then moved in, so that
+// running out of memory on the way leaves this one as it was.
 void TextModel::setAnsiText(std::string text) {
   normalizeLineEnds(text);
-  own_ = std::move(text);
-  shared_.reset();
-  setStorage(Storage::Bytes);
-  findLineStarts();
-  textReplaced();
+  TextModel next;
+  next.own_ = std::move(text);
+  next.findLineStarts();
+  takeTextOf(next);
 }
 
 void TextModel::setAnsiText(std::shared_ptr<const std::string> text) {
   if (text->find('\r') != std::string::npos) return setAnsiText(std::string(*text));
-  shared_ = std::move(text);
-  own_ = std::string();
-  setStorage(Storage::Bytes);
-  findLineStarts();
-  textReplaced();
+  TextModel next;
+  next.shared_ = std::move(text);
+  next.findLineStarts();
+  takeTextOf(next);
+}
+
+void TextModel::setAnsiText(std::shared_ptr<const std::string> text, std::span<const FormatRun> formats) {
+  TextModel next;
+  next.setAnsiText(std::move(text));
+  next.setFormats(formats);
+  next.columns_ = columns_;
+  *this = std::move(next);
+}
+
+void TextModel::takeTextOf(TextModel& next) {
+  next.columns_ = columns_;
+  next.normalizeRuns();
+  *this = std::move(next);
+}
+
+void TextModel::changeFormats(const std::function<void()>& change) {
+  std::vector<Boundary> runs = runs_;
+  std::vector<CharFormat> formats = formats_;
+  try {
+    change();
+  } catch (...) {
+    runs_.swap(runs);
+    formats_.swap(formats);
+    throw;
+  }
 }
 
 void TextModel::setLines(std::shared_ptr<const LineSource> lines) {
@@ -134,28 +160,36 @@ void TextModel::textReplaced() {
   invalidateRows();
 }
 
-void TextModel::findLineStarts() {
-  lineStarts_.assign(1, 0);
-  if (storage_ == Storage::Wide) {
-    const QChar* data = wide_.constData();
-    for (qsizetype i = 0; i < wide_.size(); ++i)
-      if (data[i] == QLatin1Char('\n')) lineStarts_.push_back(i + 1);
-    return;
-  }
-  const std::string& text = bytes();
+void TextModel::findLineStarts() { lineStarts_ = storage_ == Storage::Wide ? lineStartsOf(wide_) : lineStartsOf(bytes()); }
+
+std::vector<qsizetype> TextModel::lineStartsOf(const std::string& text) {
+  std::vector<qsizetype> starts{0};
   for (const char* at = static_cast<const char*>(std::memchr(text.data(), '\n', text.size())); at;) {
     const auto next = std::size_t(at - text.data()) + 1;
-    lineStarts_.push_back(qsizetype(next));
+    starts.push_back(qsizetype(next));
     at = static_cast<const char*>(std::memchr(text.data() + next, '\n', text.size() - next));
   }
+  return starts;
 }
 
+std::vector<qsizetype> TextModel::lineStartsOf(const QString& text) {
+  std::vector<qsizetype> starts{0};
+  const QChar* data = text.constData();
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (data[i] == QLatin1Char('\n')) starts.push_back(i + 1);
+  return starts;
+}
+
+// Both the characters and their line starts are made before either is
+// changed: running out of memory leaves the text as it was.
 std::string& TextModel::ownBytes() {
   if (storage_ == Storage::Lines) {
     // A text made on demand becomes the edit's own at its first edit; its formats stay.
-    own_ = ansiText();
+    std::string text = ansiText();
+    std::vector<qsizetype> starts = lineStartsOf(text);
+    own_ = std::move(text);
     setStorage(Storage::Bytes);
-    findLineStarts();
+    lineStarts_ = std::move(starts);
   }
   if (shared_) {
     own_ = *shared_;
@@ -165,10 +199,11 @@ std::string& TextModel::ownBytes() {
 }
 
 void TextModel::becomeWide() {
-  wide_ = fromAnsi(storage_ == Storage::Bytes ? bytes() : ansiText());
-  const bool hadLines = storage_ == Storage::Lines;
+  QString wide = fromAnsi(storage_ == Storage::Bytes ? bytes() : ansiText());
+  std::vector<qsizetype> starts = storage_ == Storage::Lines ? lineStartsOf(wide) : lineStarts_;
+  wide_ = std::move(wide);
   setStorage(Storage::Wide);
-  if (hadLines) findLineStarts();
+  lineStarts_ = std::move(starts);
 }
 
 void TextModel::replace(qsizetype start, qsizetype length, const QString& inserted) {
@@ -179,21 +214,25 @@ void TextModel::replace(qsizetype start, qsizetype length, const QString& insert
   const qsizetype delta = with.size() - length;
   const std::uint32_t insertedFormat = formatIndexAt(start > 0 ? start - 1 : start);
   const std::uint32_t afterFormat = formatIndexAt(end);
-
-  if (storage_ != Storage::Wide) {
-    if (const std::optional<std::string> encoded = exactAnsi(with))
-      ownBytes().replace(std::size_t(start), std::size_t(length), *encoded);
-    else
-      becomeWide();
+  // Everything that needs memory comes before the first change, so that
+  // running out of it leaves the text as it was.
+  std::vector<qsizetype> added;
+  for (qsizetype i = 0; i < with.size(); ++i)
+    if (with[i] == QLatin1Char('\n')) added.push_back(start + i + 1);
+  lineStarts_.reserve(lineStarts_.size() + added.size());
+  runs_.reserve(runs_.size() + 2);
+  std::optional<std::string> encoded;
+  if (storage_ != Storage::Wide) encoded = exactAnsi(with);
+  if (encoded) {
+    ownBytes().replace(std::size_t(start), std::size_t(length), *encoded);
+  } else {
+    if (storage_ != Storage::Wide) becomeWide();
+    wide_.replace(start, length, with);
   }
-  if (storage_ == Storage::Wide) wide_.replace(start, length, with);
 
   // Line starts: those inside the replaced stretch go, later ones move, new ones come.
   const auto firstGone = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), start);
   const auto firstKept = std::upper_bound(firstGone, lineStarts_.end(), end);
-  std::vector<qsizetype> added;
-  for (qsizetype i = 0; i < with.size(); ++i)
-    if (with[i] == QLatin1Char('\n')) added.push_back(start + i + 1);
   for (auto it = firstKept; it != lineStarts_.end(); ++it) *it += delta;
   const auto at = lineStarts_.erase(firstGone, firstKept);
   lineStarts_.insert(at, added.begin(), added.end());
@@ -203,10 +242,8 @@ void TextModel::replace(qsizetype start, qsizetype length, const QString& insert
   const auto lastRun = std::upper_bound(firstRun, runs_.end(), end, [](qsizetype p, const Boundary& b) { return p < b.start(); });
   for (auto it = lastRun; it != runs_.end(); ++it) it->move(delta);
   const auto where = runs_.erase(firstRun, lastRun);
-  std::vector<Boundary> fresh;
-  if (!with.isEmpty()) fresh.emplace_back(start, insertedFormat);
-  fresh.emplace_back(start + with.size(), afterFormat);
-  runs_.insert(where, fresh.begin(), fresh.end());
+  const Boundary fresh[] = {Boundary(start, insertedFormat), Boundary(start + with.size(), afterFormat)};
+  runs_.insert(where, fresh + (with.isEmpty() ? 1 : 0), fresh + 2);
   normalizeRuns();
 
   longest_ = -1;
@@ -342,6 +379,7 @@ void TextModel::mergeMarks(std::size_t count, Mark mark, FormatOf formatOf) {
 }
 
 void TextModel::setFormat(qsizetype start, qsizetype length, const CharFormat& format) {
+  if (length <= 0) return;
   const FormatRun run{start, length, format};
   setFormats(std::span<const FormatRun>(&run, 1));
 }

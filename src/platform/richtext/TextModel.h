@@ -39,6 +39,8 @@ class TextModel {
   void setAnsiText(std::string text);
   // Read where it is until the first edit.
   void setAnsiText(std::shared_ptr<const std::string> text);
+  // The text with its formats (sorted ranges, not overlapping), as one change.
+  void setAnsiText(std::shared_ptr<const std::string> text, std::span<const FormatRun> formats);
   void setLines(std::shared_ptr<const LineSource> lines);
   // Replaces [start, start + length) by text, which takes the format of the
   // character before it (of the one after it at the very start).
@@ -63,6 +65,9 @@ class TextModel {
   std::size_t restyleMatches(const QString& what, int options, const std::function<void(CharFormat&)>& restyle);
   // Changes every format of the text as restyle says.
   void restyleAll(const std::function<void(CharFormat&)>& restyle);
+  // Runs several format changes as one: when one of them throws (memory ran
+  // out), the formats are put back as they were before the first.
+  void changeFormats(const std::function<void()>& change);
   // The maximal runs whose format is not plain black.
   std::vector<FormatRun> formatRuns() const;
   // Calls paint(start, length, format) for each stretch of one format inside [from, to).
@@ -107,7 +112,11 @@ class TextModel {
   std::string& ownBytes();
   void becomeWide();
   void setStorage(Storage storage);
+  // Becomes `next`, a model holding a whole new text, keeping this one's columns.
+  void takeTextOf(TextModel& next);
   void findLineStarts();
+  static std::vector<qsizetype> lineStartsOf(const std::string& text);
+  static std::vector<qsizetype> lineStartsOf(const QString& text);
   void textReplaced();
   // Calls found(position) for every match from the start, one after the other.
   void forEachMatch(const QString& what, int options, const std::function<bool(qsizetype)>& found) const;
