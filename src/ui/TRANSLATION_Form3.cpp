@@ -27,18 +27,12 @@ namespace bxl::ui {
 
 TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
   using namespace form3;
-  setObjectName(QStringLiteral("TForm3"));
   scrollWhenSmaller();
-  QFont windowFont(QString::fromLatin1(kWindowFont.family));
-  windowFont.setPixelSize(kWindowFont.size);
-  setFont(windowFont);
-  setWindowTitle(QStringLiteral("Translation"));
-  setGeometry(kDesignLeft, kDesignTop, kDesignClientWidth, kDesignClientHeight);
   const auto changing = [this] { framesChanging(); };
   const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0], changing},
                                  {kFrameHolders[1], &workspace_.frames[1], changing},
                                  {kFrameHolders[2], &workspace_.frames[2], changing}};
-  build(kControls, frameTexts);
+  buildWindow(kWindowDesign, kControls, frameTexts);
   buildMainMenu(kMainMenuEnglish);
   buildMainMenu(kMainMenuSpanish);
   buildPopupMenu(kPopupEnglish);
@@ -108,7 +102,7 @@ TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
       {"ButtonCERRAR", &TForm3::ButtonCERRAR},
       {"ButtonPRINT", &TForm3::ButtonPRINT},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  bindCommands(commands);
 
   ui_.FindDialog1->onFind = [this] { runGuarded([this] { FindDialog1Find(); }); };
   connect(ui_.PopupMenu1, &QMenu::aboutToShow, this, &TForm3::popupMenuOpening);
