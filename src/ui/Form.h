@@ -18,6 +18,10 @@
 class QAbstractButton;
 class QMenu;
 
+// One entry X(Type, name) of a window's list of typed handles, looked up in a
+// typed-handle struct's find(): sets found.name from the built window.
+#define BXL_FIND_CONTROL(Type, name) found.name = window.typedControl<Type>(#name);
+
 namespace bxl::ui {
 
 class Form : public QMainWindow {

@@ -6,9 +6,7 @@ namespace bxl::ui {
 
 Form17Controls Form17Controls::find(const Form& window) {
   Form17Controls found;
-#define BXL_FORM17_FIND(Type, name) found.name = window.typedControl<Type>(#name);
-  BXL_FORM17_CONTROLS(BXL_FORM17_FIND)
-#undef BXL_FORM17_FIND
+  BXL_FORM17_CONTROLS(BXL_FIND_CONTROL)
   return found;
 }
 
