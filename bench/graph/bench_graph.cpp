@@ -8,7 +8,6 @@
 #include <string>
 
 #include "graph/GraphCommands.h"
-#include "sequence/Allocator.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -81,11 +80,3 @@ void LabelMetAndStops(benchmark::State& run) {
 
 BENCHMARK(OpenGraph)->ArgName("three_letter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(LabelMetAndStops)->ArgName("three_letter")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -10,7 +10,6 @@
 #include "orf/OrfSearch.h"
 #include "orf/OrfState.h"
 #include "orf/OrfText.h"
-#include "sequence/Allocator.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -120,13 +119,3 @@ BENCHMARK(AllOrfsOfOneFrameWithListAndMap)->Unit(benchmark::kMillisecond);
 BENCHMARK(AlternativeStartsWithListAndMap)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The workbench keeps large buffers mapped (see keepLargeBuffersMapped); so does its benchmark.
-int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

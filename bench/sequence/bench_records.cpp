@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "sequence/Allocator.h"
 #include "sequence/Records.h"
 #include "sequence/SequenceFile.h"
 #include "sequence/TextEncoding.h"
@@ -127,13 +126,3 @@ BENCHMARK(DecodeText)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadRecordHeavyDocument)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The workbench keeps large buffers mapped (see keepLargeBuffersMapped); so does its benchmark.
-int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -7,7 +7,6 @@
 #include <random>
 #include <string>
 
-#include "sequence/Allocator.h"
 #include "translation/Display.h"
 #include "translation/Translation.h"
 
@@ -112,13 +111,3 @@ BENCHMARK(DisplayWriting)->Apply(sizes);
 BENCHMARK(DisplayWritingReused)->Apply(sizes);
 
 }  // namespace
-
-// The workbench keeps large buffers mapped (see keepLargeBuffersMapped); so does its benchmark.
-int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

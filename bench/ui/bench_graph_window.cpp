@@ -8,10 +8,8 @@
 #include <ctime>
 
 #include "common/Timing.h"
-#include "platform/ScriptedDesktop.h"
-#include "sequence/Allocator.h"
+#include "common/Workbench.h"
 #include "ui/Form.h"
-#include "ui/Style.h"
 #include "ui/TRANSLATION_Form3.h"
 
 using bxl::bench::millis;
@@ -41,15 +39,8 @@ bxl::ui::Form* newestGraphWindow() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();  // as the workbench does at start
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  bxl::ui::applyStyle(application);
-  bxl::platform::setDesktop(std::make_unique<bxl::platform::ScriptedDesktop>(QSize(1280, 810)));
-  bxl::ui::TForm3 main;
-  main.setGeometry(0, 0, 1280, 810);
-  main.show();
-  QApplication::processEvents();
+  bxl::bench::Workbench workbench(argc, argv);
+  bxl::ui::TForm3& main = workbench.mainWindow();
   main.richEdit(QStringLiteral("RichEdit1"))->setText(randomBases(5'000'000));
   for (const char* code : {"Btn1LetterCode", "Btn3LetterCode"}) {
     main.control<QAbstractButton>(QString::fromLatin1(code))->click();

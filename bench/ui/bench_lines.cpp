@@ -10,9 +10,7 @@
 #include <string>
 
 #include "common/Timing.h"
-#include "platform/ScriptedDesktop.h"
-#include "sequence/Allocator.h"
-#include "ui/Style.h"
+#include "common/Workbench.h"
 #include "ui/TRANSLATION_Form3.h"
 
 namespace {
@@ -28,13 +26,8 @@ long long residentKilobytes() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();  // as the workbench does at start
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  bxl::ui::applyStyle(application);
-  auto owned = std::make_unique<bxl::platform::ScriptedDesktop>(QSize(1280, 810));
-  bxl::platform::ScriptedDesktop& desktop = *owned;
-  bxl::platform::setDesktop(std::move(owned));
+  bxl::bench::Workbench workbench(argc, argv);
+  bxl::platform::ScriptedDesktop& desktop = workbench.desktop();
 
   constexpr long long kBlankLines = 20'000'000;
   const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("blank-lines.txt"));
@@ -42,10 +35,7 @@ int main(int argc, char** argv) {
     std::ofstream out(path.toStdString(), std::ios::binary);
     out << std::string(std::size_t(kBlankLines), '\n') << "ACGTACGTAC\n";
   }
-  bxl::ui::TForm3 window;
-  window.setGeometry(0, 0, 1280, 810);
-  window.show();
-  QApplication::processEvents();
+  bxl::ui::TForm3& window = workbench.mainWindow();
   const long long before = residentKilobytes();
   desktop.queueAnswer(path, true);
   const double ms = bxl::bench::millis([&] {

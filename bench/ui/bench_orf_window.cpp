@@ -8,12 +8,10 @@
 #include <cstdio>
 
 #include "common/Timing.h"
+#include "common/Workbench.h"
 #include "orf/OrfState.h"
-#include "platform/ScriptedDesktop.h"
-#include "sequence/Allocator.h"
 #include "ui/Controls.h"
 #include "ui/ORF_Form27.h"
-#include "ui/Style.h"
 #include "ui/TRANSLATION_Form3.h"
 
 using bxl::bench::millis;
@@ -41,15 +39,8 @@ void paint(bxl::ui::TForm27& window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();  // as the workbench does at start
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  bxl::ui::applyStyle(application);
-  bxl::platform::setDesktop(std::make_unique<bxl::platform::ScriptedDesktop>(QSize(1280, 810)));
-  bxl::ui::TForm3 main;
-  main.setGeometry(0, 0, 1280, 810);
-  main.show();
-  QApplication::processEvents();
+  bxl::bench::Workbench workbench(argc, argv);
+  bxl::ui::TForm3& main = workbench.mainWindow();
   for (const char* translate : {"Btn3LetterCode", "Btn1LetterCode"}) {
     constexpr qsizetype kBases = 5'000'000;
     main.richEdit(QStringLiteral("RichEdit1"))->setText(randomBases(kBases));

@@ -19,10 +19,8 @@
 #include <string>
 
 #include "common/Timing.h"
-#include "platform/ScriptedDesktop.h"
-#include "sequence/Allocator.h"
+#include "common/Workbench.h"
 #include "ui/FindDialog.h"
-#include "ui/Style.h"
 #include "ui/TRANSLATION_Form3.h"
 
 namespace {
@@ -73,19 +71,11 @@ QString fastaFile(long long bases) {
 
 int main(int argc, char** argv) {
   const long long bases = argc > 1 ? std::atoll(argv[1]) : 100'000'000;
-  bxl::keepLargeBuffersMapped();  // as the workbench does at start
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  bxl::ui::applyStyle(application);
-  auto owned = std::make_unique<bxl::platform::ScriptedDesktop>(QSize(1280, 810));
-  bxl::platform::ScriptedDesktop& desktop = *owned;
-  bxl::platform::setDesktop(std::move(owned));
+  bxl::bench::Workbench workbench(argc, argv);
+  bxl::platform::ScriptedDesktop& desktop = workbench.desktop();
   const QString path = fastaFile(bases);
 
-  bxl::ui::TForm3 window;
-  window.setGeometry(0, 0, 1280, 810);
-  window.show();
-  QApplication::processEvents();
+  bxl::ui::TForm3& window = workbench.mainWindow();
   const long long startKb = statusKilobytes("VmRSS:");
 
   const auto button = [&](const char* name) { return window.control<QAbstractButton>(QString::fromLatin1(name)); };

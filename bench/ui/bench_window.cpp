@@ -5,24 +5,15 @@
 #include <cstdio>
 
 #include "common/Timing.h"
-#include "sequence/Allocator.h"
-#include "platform/ScriptedDesktop.h"
-#include "ui/Style.h"
+#include "common/Workbench.h"
 #include "ui/TRANSLATION_Form3.h"
 
 using bxl::bench::millis;
 using bxl::bench::randomBases;
 
 int main(int argc, char** argv) {
-  bxl::keepLargeBuffersMapped();  // as the workbench does at start
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication application(argc, argv);
-  bxl::ui::applyStyle(application);
-  bxl::platform::setDesktop(std::make_unique<bxl::platform::ScriptedDesktop>(QSize(1280, 810)));
-  bxl::ui::TForm3 window;
-  window.setGeometry(0, 0, 1280, 810);
-  window.show();
-  QApplication::processEvents();
+  bxl::bench::Workbench workbench(argc, argv);
+  bxl::ui::TForm3& window = workbench.mainWindow();
   for (const qsizetype bases : {qsizetype(1'000'000), qsizetype(5'000'000)}) {
     window.richEdit(QStringLiteral("RichEdit1"))->setText(randomBases(bases));
     QWidget* display = window.richEdit(QStringLiteral("RichEditProt"))->view();

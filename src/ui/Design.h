@@ -33,6 +33,18 @@ struct FontDesign {
   bool italic = false;
 };
 
+// A window's own values: its caption, its font (which controls without a font
+// of their own use), its size, its place where the design fixes one, and the
+// styles of its own controls.
+struct WindowDesign {
+  const char* caption;
+  FontDesign font;
+  int width, height;
+  bool placed = false;  // false: the window is only sized, and the desktop places it
+  int left = 0, top = 0;
+  const char* styleSheet = nullptr;
+};
+
 struct ControlDesign {
   const char* name;
   Kind kind;

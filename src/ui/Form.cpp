@@ -187,6 +187,21 @@ void Form::build(std::span<const ControlDesign> design, std::span<const HeldText
   }
 }
 
+void Form::buildWindow(const WindowDesign& window, std::span<const ControlDesign> controls,
+                       std::span<const HeldText> heldTexts) {
+  setObjectName(formClass_);
+  QFont windowFont(QString::fromLatin1(window.font.family));
+  windowFont.setPixelSize(window.font.size);
+  setFont(windowFont);
+  setWindowTitle(QString::fromUtf8(window.caption));
+  if (window.placed)
+    setGeometry(window.left, window.top, window.width, window.height);
+  else
+    resize(window.width, window.height);
+  if (window.styleSheet) setStyleSheet(QString::fromLatin1(window.styleSheet));
+  build(controls, heldTexts);
+}
+
 void Form::buildMainMenu(const MainMenuDesign& design) {
   auto* menu = new QMenu(QString::fromUtf8(design.top), this);
   menu->setObjectName(QString::fromLatin1(design.name));

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "platform/Desktop.h"
@@ -16,6 +17,10 @@
 
 class QAbstractButton;
 class QMenu;
+
+// One entry X(Type, name) of a window's list of typed handles, looked up in a
+// typed-handle struct's find(): sets found.name from the built window.
+#define BXL_FIND_CONTROL(Type, name) found.name = window.typedControl<Type>(#name);
 
 namespace bxl::ui {
 
@@ -75,11 +80,22 @@ class Form : public QMainWindow {
   // Builds the controls; a text holder named in heldTexts reads and writes its
   // text there instead of keeping one of its own.
   void build(std::span<const ControlDesign> design, std::span<const HeldText> heldTexts = {});
+  // Gives the window its design's caption, font, size, place and styles, then
+  // builds its controls.
+  void buildWindow(const WindowDesign& window, std::span<const ControlDesign> controls,
+                   std::span<const HeldText> heldTexts = {});
   void buildMainMenu(const MainMenuDesign& design);
   void buildPopupMenu(const PopupMenuDesign& design);
   void attachMenu(QMenu* menu);
   // Runs command when the named button is clicked, the menu item chosen or the timer ticks.
   void bindCommand(const QString& name, std::function<void()> command);
+  // Binds each named control of the table to a command method of the window.
+  template <class Window, std::size_t N>
+  void bindCommands(const std::pair<const char*, void (Window::*)()> (&commands)[N]) {
+    auto* window = static_cast<Window*>(this);
+    for (const auto& [name, method] : commands)
+      bindCommand(QString::fromLatin1(name), [window, method] { (window->*method)(); });
+  }
   // Sets each listed control's caption in one language.
   void applyCaptions(std::span<const CaptionDesign> captions, bool spanish);
   void setCaption(const QString& name, const QString& caption);

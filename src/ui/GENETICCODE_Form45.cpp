@@ -40,15 +40,8 @@ std::optional<int> geneticCodeScalePercent(QSize screen) {
 TForm45::TForm45(const WorkspaceView& workspace, QWidget* parent)
     : Form(QStringLiteral("TForm45"), parent), workspace_(workspace) {
   using namespace form45;
-  setObjectName(QStringLiteral("TForm45"));
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont windowFont(QString::fromLatin1(kWindowFont.family));
-  windowFont.setPixelSize(kWindowFont.size);
-  setFont(windowFont);
-  setWindowTitle(QStringLiteral("Genetic code"));
-  resize(kDesignClientWidth, kDesignClientHeight);
-  setStyleSheet(QString::fromLatin1(kStyleSheet));
-  build(kControls);
+  buildWindow(kWindowDesign, kControls);
   build(codonButtonDesigns());
   ui_ = Form45Controls::find(*this);
   showCodonButtons();
@@ -58,7 +51,7 @@ TForm45::TForm45(const WorkspaceView& workspace, QWidget* parent)
       {"ButtonGeneticCode", &TForm45::ButtonGeneticCode},
       {"ButtonCERRAR", &TForm45::ButtonCERRAR},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  bindCommands(commands);
   for (int codon = 0; codon < 64; ++codon)
     bindCommand(QString::fromLatin1(kCodonButtons[std::size_t(codon)]), [this, codon] { codonButtonClick(codon); });
   // Every change of the entry's text, typed or set by a command.

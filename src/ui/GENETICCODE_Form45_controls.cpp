@@ -7,9 +7,7 @@ namespace bxl::ui {
 
 Form45Controls Form45Controls::find(const Form& window) {
   Form45Controls found;
-#define BXL_FORM45_FIND(Type, name) found.name = window.control<Type>(QStringLiteral(#name));
-  BXL_FORM45_CONTROLS(BXL_FORM45_FIND)
-#undef BXL_FORM45_FIND
+  BXL_FORM45_CONTROLS(BXL_FIND_CONTROL)
   for (std::size_t i = 0; i < found.codonButtons.size(); ++i)
     found.codonButtons[i] = window.control<BitBtn>(QString::fromLatin1(form45::kCodonButtons[i]));
   return found;

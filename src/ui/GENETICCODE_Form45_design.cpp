@@ -122,7 +122,7 @@ const MessageDesign kEnterThreeNucleotides{"BeXalo", "Enter 3 nucleotides"};
 const MessageDesign kNotACodon{"BeXalo", "This is not a codon"};
 
 // Qt writes "::" of a class name as "--" in style sheet selectors.
-const char* const kStyleSheet = R"(
+const char kStyleSheet[] = R"(
 bxl--ui--Panel#Panel23 { background: white; border: none; border-radius: 0; }
 QLabel#AdvSmoothLabel4 {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #c4dcf4);

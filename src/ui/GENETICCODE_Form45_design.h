@@ -11,7 +11,11 @@ namespace bxl::ui::form45 {
 
 inline constexpr int kDesignClientWidth = 780;
 inline constexpr int kDesignClientHeight = 596;
-inline constexpr FontDesign kWindowFont{"MS Sans Serif", 11, FontUnit::Pixels};
+// Styles of this window only: the white ground, the header's gradient and codon
+// buttons whose captions use their whole width.
+extern const char kStyleSheet[];
+inline constexpr WindowDesign kWindowDesign{"Genetic code", {"MS Sans Serif", 11, FontUnit::Pixels}, kDesignClientWidth,
+                                            kDesignClientHeight, false, 0, 0, kStyleSheet};
 
 extern const std::span<const ControlDesign> kControls;
 
@@ -38,9 +42,5 @@ inline constexpr int kSpanishHeaderPoints = 20;
 
 extern const MessageDesign kEnterThreeNucleotides;
 extern const MessageDesign kNotACodon;
-
-// Styles of this window only: the white ground, the header's gradient and codon
-// buttons whose captions use their whole width.
-extern const char* const kStyleSheet;
 
 }  // namespace bxl::ui::form45

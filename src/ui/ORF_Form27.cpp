@@ -60,22 +60,15 @@ int widestLine(const QStringList& lines, const QFont& font) {
 TForm27::TForm27(const WorkspaceView& workspace, QWidget* parent)
     : Form(QStringLiteral("TForm27"), parent), workspace_(workspace) {
   using namespace form27;
-  setObjectName(QStringLiteral("TForm27"));
   // The close command destroys the window; closing it from the title bar does
   // too, as nothing could show it again.
   setAttribute(Qt::WA_DeleteOnClose);
-  QFont windowFont(QString::fromLatin1(kWindowFont.family));
-  windowFont.setPixelSize(kWindowFont.size);
-  setFont(windowFont);
-  setWindowTitle(QString::fromLatin1(kCaption));
-  setGeometry(kDesignLeft, kDesignTop, kDesignWidth, kDesignHeight);
   const HeldText nucleotides[] = {{kNucleotideHolder, &nucleotideCopy_}};
-  build(kControls, nucleotides);
+  buildWindow(kWindowDesign, kControls, nucleotides);
   buildMainMenu(kMainMenuEnglish);
   buildMainMenu(kMainMenuSpanish);
   ui_ = Form27Controls::find(*this);
   attachMenu(ui_.MainMenu1);
-  setStyleSheet(QString::fromLatin1(kStyleSheet));
   ui_.ListBox10->setItemHeight(kListItemHeight);
   for (QLabel* caption : {ui_.AdvSmoothLabel5, ui_.AdvSmoothLabel7}) caption->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   for (QLabel* header : {ui_.AdvSmoothLabel1, ui_.AdvSmoothLabel2, ui_.AdvSmoothLabel3}) {
@@ -110,7 +103,7 @@ TForm27::TForm27(const WorkspaceView& workspace, QWidget* parent)
       {"ButtonCERRAR", &TForm27::ButtonCERRAR},
       {"Geneticcodepage1", &TForm27::Geneticcodepage1Click},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  bindCommands(commands);
   // The selectors of the panels, each running its own frame or codon.
   for (int frame = 1; frame <= 3; ++frame) {
     const auto at = std::size_t(frame - 1);

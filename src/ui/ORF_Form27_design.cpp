@@ -152,7 +152,7 @@ const MessageDesign kNoPrinterForMap{
 // Sky blue (166, 202, 240), lime (0, 255, 0), navy (0, 0, 128), light blue
 // (153, 204, 255), the panels' orange (214, 129, 35), the selectors' light
 // caption-gradient colour (215, 228, 242).
-const char* const kStyleSheet = R"(
+const char kStyleSheet[] = R"(
 QLabel#Cabecera, QLabel#AdvSmoothLabel4 {
   background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 rgb(153, 204, 255));
   padding-left: 2px;

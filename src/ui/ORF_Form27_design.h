@@ -5,13 +5,10 @@
 
 namespace bxl::ui::form27 {
 
-inline constexpr int kDesignLeft = 1;
-inline constexpr int kDesignTop = 31;
-inline constexpr int kDesignWidth = 1378;
-inline constexpr int kDesignHeight = 788;
-inline constexpr const char* kCaption = "Open Reading Frame";
-// The window's own font, which controls without a font of their own use.
-inline constexpr FontDesign kWindowFont{"MS Sans Serif", 11, FontUnit::Pixels};
+// Colours and gradients of the window's controls.
+extern const char kStyleSheet[];
+inline constexpr WindowDesign kWindowDesign{"Open Reading Frame", {"MS Sans Serif", 11, FontUnit::Pixels}, 1378, 788,
+                                            true, 1, 31, kStyleSheet};
 
 extern const std::span<const ControlDesign> kControls;
 // The hidden holder of the nucleotide copy, which the window keeps 8-bit.
@@ -20,8 +17,6 @@ extern const MainMenuDesign kMainMenuEnglish;
 extern const MainMenuDesign kMainMenuSpanish;
 // The window is designed in English; these are the captions Spanish replaces.
 extern const std::span<const CaptionDesign> kCaptions;
-// Colours and gradients of the window's controls.
-extern const char* const kStyleSheet;
 
 // The result list: every line 17 pixels high; how far its lines scroll after
 // a largest-ORF search and after an alternative-start search, and, after an

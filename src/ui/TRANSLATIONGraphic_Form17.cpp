@@ -47,14 +47,7 @@ graph::GraphState& TForm17::moduleState() { return theModule.state; }
 TForm17::TForm17(const WorkspaceView& workspace, QWidget* parent)
     : Form(QStringLiteral("TForm17"), parent), workspace_(workspace) {
   using namespace form17;
-  setObjectName(QStringLiteral("TForm17"));
-  QFont windowFont(QString::fromLatin1(kWindowFont.family));
-  windowFont.setPixelSize(kWindowFont.size);
-  setFont(windowFont);
-  setWindowTitle(QStringLiteral("Translation Graph"));
-  resize(kDesignClientWidth, kDesignClientHeight);
-  setStyleSheet(QString::fromLatin1(kStyleSheet));
-  build(kControls);
+  buildWindow(kWindowDesign, kControls);
   buildMainMenu(kHelpMenu);
   ui_ = Form17Controls::find(*this);
   attachMenu(ui_.MainMenu1);
@@ -91,7 +84,7 @@ TForm17::TForm17(const WorkspaceView& workspace, QWidget* parent)
       {"ButtonPRINT", &TForm17::ButtonPRINT},
       {"ButtonCERRAR", &TForm17::ButtonCERRAR},
   };
-  for (const auto& [name, method] : commands) bindCommand(QString::fromLatin1(name), [this, method] { (this->*method)(); });
+  bindCommands(commands);
   for (int frame = 1; frame <= 3; ++frame)
     bindCommand(QStringLiteral("Button%1").arg(frame), [this, frame] { ButtonFrameMarkers(frame); });
   connect(ui_.Image1, &Picture::pressed, this, [this](QPoint at) { runGuarded([&] { Image1MouseDown(at.x(), at.y()); }); });

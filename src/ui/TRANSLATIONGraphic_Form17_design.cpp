@@ -95,7 +95,7 @@ const MessageDesign kHelpMessage{"BeXalo", "En: Rectangles represent the aminoac
 // Design colours: header and column fill white to light blue (153, 204, 255),
 // the column's panel (128, 128, 255), the text box's orange frame (214, 129,
 // 35); "Label STOP" red, "Label Met" green, "Clear" white with a sky-blue edge.
-const char* const kStyleSheet = R"(
+const char kStyleSheet[] = R"(
 QLabel#Cabecera { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #ffffff, stop:1 #99ccff); }
 bxl--ui--Panel#Panel4 { background: #ffffff; border: 4px inset #b9c7d8; border-radius: 0; }
 bxl--ui--Panel#Panel1 { background: #d68123; border: none; border-radius: 0; }

@@ -5,9 +5,10 @@
 
 namespace bxl::ui::form17 {
 
-inline constexpr int kDesignClientWidth = 1266;
-inline constexpr int kDesignClientHeight = 722;
-inline constexpr FontDesign kWindowFont{"MS Sans Serif", 11, FontUnit::Pixels};
+// The window's colours and the look of its own controls.
+extern const char kStyleSheet[];
+inline constexpr WindowDesign kWindowDesign{"Translation Graph", {"MS Sans Serif", 11, FontUnit::Pixels}, 1266, 722,
+                                            false, 0, 0, kStyleSheet};
 
 extern const std::span<const ControlDesign> kControls;
 // Controls whose caption font is bold and italic.
@@ -17,8 +18,6 @@ extern const MainMenuDesign kHelpMenu;
 extern const std::span<const CaptionDesign> kCaptions;
 // The help message: English or Spanish by the main window's language, empty otherwise.
 extern const MessageDesign kHelpMessage;
-// The window's colours and the look of its own controls.
-extern const char* const kStyleSheet;
 
 inline constexpr const char* kPrintTitle = "Translation Graph";
 // The printed picture's place on the page, in the printer's device pixels.

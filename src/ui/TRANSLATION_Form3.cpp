@@ -28,18 +28,12 @@ namespace bxl::ui {
 
 TForm3::TForm3(QWidget* parent) : Form(QStringLiteral("TForm3"), parent) {
   using namespace form3;
-  setObjectName(QStringLiteral("TForm3"));
   scrollWhenSmaller();
-  QFont windowFont(QString::fromLatin1(kWindowFont.family));
-  windowFont.setPixelSize(kWindowFont.size);
-  setFont(windowFont);
-  setWindowTitle(QStringLiteral("Translation"));
-  setGeometry(kDesignLeft, kDesignTop, kDesignClientWidth, kDesignClientHeight);
   const auto changing = [this] { framesChanging(); };
   const HeldText frameTexts[] = {{kFrameHolders[0], &workspace_.frames[0], changing},
                                  {kFrameHolders[1], &workspace_.frames[1], changing},
                                  {kFrameHolders[2], &workspace_.frames[2], changing}};
-  build(kControls, frameTexts);
+  buildWindow(kWindowDesign, kControls, frameTexts);
   buildMainMenu(kMainMenuEnglish);
   buildMainMenu(kMainMenuSpanish);
   buildPopupMenu(kPopupEnglish);
@@ -803,12 +797,25 @@ void TForm3::BtnReversa() {
 
 void TForm3::BtnRevCom() {
   if (!refuseEmptyEditor(nullptr) && classifyEditor()) {
-    // Each half is whole or not done; when memory runs out in the second, the
-    // complement stays, as after the Complementary command alone.
+    // Each half runs as if clicked. When memory runs out in the second, the
+    // editor and its status go back to how they were before the first.
+    platform::RichEdit* editor = ui_.RichEdit1;
+    QLabel* status = ui_.AdvSmoothLabel7;
+    const auto text = std::make_shared<const std::string>(editor->ansiPlainText());
+    const std::vector<platform::FormatRun> formats = editor->formatRuns();
+    const qsizetype selStart = editor->selStart(), selLength = editor->selLength();
+    const QString caption = status->text();
+    const bool shown = !status->isHidden();
     BtnComplementaria();
     if (outOfMemory_) return;
     BtnReversa();
-    if (outOfMemory_) return;
+    if (outOfMemory_) {
+      editor->setAnsiText(text, formats);
+      editor->setSelection(selStart, selLength);
+      status->setText(caption);
+      status->setVisible(shown);
+      return;
+    }
     toggleStatus(ui_.AdvSmoothLabel3, QStringLiteral("Reverse-Complementary"));
   }
   ui_.ButtonEDITAR->setChecked(false);

@@ -6,9 +6,7 @@ namespace bxl::ui {
 
 Form3Controls Form3Controls::find(const Form& window) {
   Form3Controls found;
-#define BXL_FORM3_FIND(Type, name) found.name = window.typedControl<Type>(#name);
-  BXL_FORM3_CONTROLS(BXL_FORM3_FIND)
-#undef BXL_FORM3_FIND
+  BXL_FORM3_CONTROLS(BXL_FIND_CONTROL)
   return found;
 }
 

@@ -4,12 +4,8 @@
 
 namespace bxl::ui::form3 {
 
-inline constexpr int kDesignLeft = 51;
-inline constexpr int kDesignTop = 0;
-inline constexpr int kDesignClientWidth = 1284;
-inline constexpr int kDesignClientHeight = 749;
-// The window's own font, which controls without a font of their own use.
-inline constexpr FontDesign kWindowFont{"MS Sans Serif", 11, FontUnit::Pixels};
+inline constexpr WindowDesign kWindowDesign{"Translation", {"MS Sans Serif", 11, FontUnit::Pixels}, 1284, 749,
+                                            true, 51, 0};
 
 extern const std::span<const ControlDesign> kControls;
 // The hidden holders of frames 1, 2 and 3, which show the workspace's frames.

@@ -140,6 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"AdvSmoothButton2", {"Btn1LetterCode"}},
                     Case{"BtnComplementaria", {"Btn1LetterCode", "ButtonEDITAR"}},
                     Case{"BtnReversa", {"Btn1LetterCode", "ButtonEDITAR"}},
+                    Case{"BtnRevCom", {"Btn1LetterCode", "ButtonEDITAR"}},
                     Case{"AdvSmoothButton16", {"ButtonEDITAR"}, kLayout.c_str()},
                     Case{"BitOPENFILE", {}},
                     Case{"ButtonPRINT", {"Btn1LetterCode", "BtnLabelMet"}}),
