@@ -808,7 +808,8 @@ void TForm3::BtnRevCom() {
     const bool shown = !status->isHidden();
     BtnComplementaria();
     if (outOfMemory_) return;
-    BtnReversa();
+    // Its own classification may run out too, before its guarded step.
+    allOrNothing(std::size_t(editor->length()), [this] { BtnReversa(); });
     if (outOfMemory_) {
       editor->setAnsiText(text, formats);
       editor->setSelection(selStart, selLength);
