@@ -7,7 +7,7 @@ program=$1
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 limit=$((1024 * 1024 * 1024))
-{ echo ">big"; yes ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT | head -n 330000; } >"$dir/big.fasta"
+{ echo ">big"; yes ACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGTACGT | head -n 1000000; } >"$dir/big.fasta"
 printf 'ATGAAATTTG\n' >"$dir/small.txt"
 cat >"$dir/limit.bxs" <<SCRIPT
 set TForm3.RichEdit1 "ATGCCC"

@@ -8,11 +8,12 @@
 
 namespace bxl {
 
-// Peak bytes a whole session holds for each base of its sequence: the file's
-// lines, the editor, the working copies, the three frames and the display,
-// measured over opening, translating, labelling and a strand operation on a
-// 20 Mb FASTA file (about 53 bytes a base). Lower it as the window holds less.
-inline constexpr std::uint64_t kSessionBytesPerBase = 56;
+// Peak bytes a whole session holds for each base of its sequence: the editor,
+// the file's lines, the three frames, the display's nucleotides, a command's
+// new result made beside the old one, and the graph and ORF windows' copies.
+// The main window's commands on a 100 Mb FASTA file peak at about 14.5 bytes
+// a base (bench_session). Lower it as the window holds less.
+inline constexpr std::uint64_t kSessionBytesPerBase = 20;
 
 // The longest sequence the workspace can describe: `Longitud` is a 32-bit count.
 inline constexpr std::uint64_t kLongestSequence = std::uint64_t(std::numeric_limits<std::int32_t>::max());
