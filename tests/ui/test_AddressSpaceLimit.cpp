@@ -15,6 +15,7 @@
 #include "app/ControlDump.h"
 #include "platform/ScriptedDesktop.h"
 #include "sequence/Allocator.h"
+#include "Changes.h"
 #include "ui/TRANSLATION_Form3.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -133,10 +134,7 @@ TEST_P(UnderAddressSpaceLimit, FailsCleanlyAndSaysWhy) {
   }
   const QStringList log = desktop_->takeLog();
   const QStringList after = window();
-  QStringList changed;
-  for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
-    if (before.value(i) != after.value(i))
-      changed << before.value(i).left(120) + QStringLiteral("  ->  ") + after.value(i).left(120);
+  const QStringList changed = test::changedLines(before, after);
   EXPECT_TRUE(changed.isEmpty()) << c.command << "\n" << changed.join('\n').toStdString();
   EXPECT_EQ(log.filter(QString::fromUtf8(c.message)).size(), 1) << log.join('\n').toStdString();
 }

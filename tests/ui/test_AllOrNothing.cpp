@@ -13,6 +13,7 @@
 
 #include "app/ControlDump.h"
 #include "platform/ScriptedDesktop.h"
+#include "Changes.h"
 #include "ui/TRANSLATION_Form3.h"
 
 namespace {
@@ -113,9 +114,7 @@ TEST_P(AllOrNothing, LeavesTheWindowAsItWasWhereverMemoryRunsOut) {
     if (!injected) break;
     ++failures;
     const QStringList after = window();
-    QStringList changed;
-    for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
-      if (before.value(i) != after.value(i)) changed << before.value(i) + QStringLiteral("  ->  ") + after.value(i);
+    const QStringList changed = test::changedLines(before, after);
     EXPECT_TRUE(changed.isEmpty()) << c.command << ": allocation " << k << "\n"
                                    << changed.join('\n').left(2000).toStdString();
     EXPECT_TRUE(log.filter(QStringLiteral("message \"BeXalo\" \"Not enough memory for a sequence of ")).size() == 1)
