@@ -60,6 +60,39 @@ int optionValue(const char* options, const QString& key, int fallback) {
   return text.isEmpty() ? fallback : text.toInt();
 }
 
+// Each %N of a message stands for its Nth argument. They are filled in one
+// pass, so an argument that itself holds "%1" (a file named so) stays as it is.
+QString fillArguments(const QString& text, const QStringList& arguments) {
+  QString filled;
+  filled.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const int n = text[i] == u'%' && i + 1 < text.size() ? text[i + 1].digitValue() : -1;
+    if (n >= 1 && n <= arguments.size()) {
+      filled += arguments[n - 1];
+      ++i;
+    } else {
+      filled += text[i];
+    }
+  }
+  return filled;
+}
+
+// An edit item's shortcut with the platform's other keys for the same edit
+// (Shift+Insert for Paste, Shift+Delete for Cut), so none of them goes round
+// the window's command.
+QList<QKeySequence> editBindings(const QKeySequence& shortcut) {
+  for (const QKeySequence::StandardKey edit :
+       {QKeySequence::Cut, QKeySequence::Copy, QKeySequence::Paste, QKeySequence::SelectAll}) {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(edit);
+    if (keys.contains(shortcut)) {
+      keys.removeAll(shortcut);
+      keys.prepend(shortcut);
+      return keys;
+    }
+  }
+  return {shortcut};
+}
+
 }  // namespace
 
 Form::Form(const QString& formClass, QWidget* parent)
@@ -89,8 +122,7 @@ bool Form::spanish() const {
 }
 
 platform::Answer Form::showMessage(const MessageDesign& message, platform::Buttons buttons, const QStringList& arguments) {
-  QString text = QString::fromUtf8(spanish() && message.spanish ? message.spanish : message.english);
-  for (const QString& argument : arguments) text = text.arg(argument);
+  const QString text = fillArguments(QString::fromUtf8(spanish() && message.spanish ? message.spanish : message.english), arguments);
   return platform::desktop().message(this, QString::fromUtf8(message.caption), text, buttons);
 }
 
@@ -225,7 +257,7 @@ void Form::buildPopupMenu(const PopupMenuDesign& design) {
     QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(item.name));
     setCaptionOf(action, QString::fromUtf8(item.caption));
-    if (item.shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(item.shortcut)));
+    if (item.shortcut) action->setShortcuts(editBindings(QKeySequence(QString::fromLatin1(item.shortcut))));
   }
 }
 

@@ -235,7 +235,7 @@ class SequenceView : public QAbstractScrollArea, public RichEdit {
     if (popup_) {
       const QKeySequence pressed(event->keyCombination());
       for (QAction* action : popup_->actions())
-        if (!action->shortcut().isEmpty() && action->shortcut() == pressed) return action->trigger();
+        if (action->shortcuts().contains(pressed)) return action->trigger();
     }
     if (event == QKeySequence::Copy) return copyToClipboard();
     if (event == QKeySequence::Cut) return cutToClipboard();
