@@ -70,10 +70,12 @@ bool paintTextPages(QPagedPaintDevice& device, const TextPrintout& printout,
 }
 
 void paintImagePage(QPagedPaintDevice& device, const QImage& image) {
-  QPainter painter(&device);
-  if (image.isNull()) return;
+  if (image.isNull()) {
+    QPainter painter(&device);
+    return;
+  }
   const QSize fitted = image.size().scaled(device.width(), device.height(), Qt::KeepAspectRatio);
-  painter.drawImage(QRect(QPoint(0, 0), fitted), image);
+  paintImageAt(device, image, QRect(QPoint(0, 0), fitted));
 }
 
 void paintImageAt(QPagedPaintDevice& device, const QImage& image, const QRect& devicePixels) {

@@ -16,9 +16,9 @@ need_print_jobs "$map" "$report"
 expect_info "$map" '^Title: *ORF map$' "the map's document is not titled ORF map"
 expect_info "$map" 'Page size: *595 x 842' "the map's page is not A4 portrait"
 expect_info "$map" '^Pages: *1$' "the map takes more than one page"
-# One picture, the map's surface as the window shows it.
-images=$(pdfimages -list "$map" | tail -n +3 | awk '{print $4 "x" $5}')
-[ "$images" = "967x135" ] || { echo "the map page holds pictures $images, not one of 967x135"; failed=1; }
+# One picture, the map's surface as the window shows it, without lossy compression.
+images=$(pdfimages -list "$map" | tail -n +3 | awk '{print $4 "x" $5 " " $9}')
+[ "$images" = "967x135 image" ] || { echo "the map page holds pictures $images, not one of 967x135 stored whole"; failed=1; }
 expect_info "$report" '^Title: *ORF$' "the report is not titled ORF"
 expect_info "$report" 'Page size: *842 x 595' "the report is not A4 landscape"
 # The title, the heading and the result and frame captions after five blanks,
