@@ -106,7 +106,10 @@ void TForm45::ButtonIDIOMA() {
 void TForm45::ButtonGeneticCode() {
   ui_.ButtonGeneticCode->setChecked(false);
   MaskEdit* entry = ui_.MaskEdit1;
-  entry->setMaskedText(entry->maskedText().toUpper());
+  // Letter by letter, so that a letter whose capital is two letters ("ß") keeps its place.
+  QString capitals = entry->maskedText();
+  for (QChar& letter : capitals) letter = letter.toUpper();
+  entry->setMaskedText(capitals);
   const QString codon = entry->maskedText();
   // An incomplete entry is told, and then looked up all the same: it is no codon either.
   if (codon.contains(QLatin1Char('*'))) showMessage(form45::kEnterThreeNucleotides);
