@@ -1,5 +1,6 @@
 #include "batch/Input.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -271,6 +272,12 @@ InputResult readInput(std::string_view path, int stdinFd, Progress& progress,
       each(*record);
     }
   };
+  // A plain file's size bounds its records' sequences (gzip data inflates past it).
+  if (path != kStandardInput && gzdirect(file.get()) == 1) {
+    struct stat status {};
+    if (::stat(std::string(path).c_str(), &status) == 0 && S_ISREG(status.st_mode))
+      reader.setInputSize(std::size_t(status.st_size));
+  }
   ReadAhead input(file.get(), path);
   std::string text;
   std::size_t bytes = 0;

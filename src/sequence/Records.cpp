@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <istream>
+#include <new>
 #include <vector>
 
 #include "sequence/LineEnds.h"
@@ -92,6 +93,8 @@ void appendWords(std::string& to, std::string_view words) {
 }  // namespace
 
 void RecordReader::feed(std::string_view chunk) {
+  fed_ += chunk.size();
+  chunk_ = chunk.size();
   std::size_t i = 0;
   if (afterCr_ && !chunk.empty()) {
     afterCr_ = false;
@@ -302,6 +305,9 @@ void RecordReader::appendSequence(std::string_view text) {
   if (!keeping()) return;
   std::string& sequence = current_.sequence;
   if (sequence.capacity() < reserve_) sequence.reserve(reserve_);
+  constexpr std::size_t kLargeSequence = std::size_t(1) << 20;
+  if (inputSize_ != 0 && sequence.size() >= kLargeSequence && sequence.size() + text.size() > sequence.capacity())
+    reserveRestOfInput(sequence);
   // Runs of kept characters go in whole: a FASTA line is one copy.
   const char* p = text.data();
   const char* const end = p + text.size();
@@ -312,6 +318,16 @@ void RecordReader::appendSequence(std::string_view text) {
     while (p < end && !kDropped[static_cast<unsigned char>(*p)]) ++p;
     sequence.append(run, std::size_t(p - run));
     while (p < end && kDropped[static_cast<unsigned char>(*p)]) ++p;
+  }
+}
+
+void RecordReader::reserveRestOfInput(std::string& sequence) const {
+  // The sequence still to come is at most the rest of this chunk and the input not yet fed.
+  const std::size_t unread = inputSize_ > fed_ ? inputSize_ - fed_ : 0;
+  try {
+    sequence.reserve(sequence.size() + chunk_ + unread);
+  } catch (const std::bad_alloc&) {
+    // No room for it all at once: the sequence grows step by step as usual.
   }
 }
 

@@ -81,6 +81,11 @@ class RecordReader {
   void finish();
   std::optional<SequenceRecord> next();
 
+  // The input's size in bytes, when it is known before reading: a record
+  // that grows large then takes room for the rest of the input at once,
+  // instead of being copied into ever larger buffers as it grows.
+  void setInputSize(std::size_t bytes) { inputSize_ = bytes; }
+
   RecordFormat format() const { return format_; }  // None until decided
   std::size_t records() const { return records_; }  // records begun so far
 
@@ -96,10 +101,12 @@ class RecordReader {
   void end(bool complete);
   bool keeping() const { return !firstOnly_ || records_ == 1; }
   void appendSequence(std::string_view text);
+  void reserveRestOfInput(std::string& sequence) const;
 
   bool firstOnly_ = false;  // fill only the first record, count the others
   bool stopped_ = false;    // the summary has what it needs
   std::size_t reserve_ = 0;  // room to take at once for a sequence
+  std::size_t inputSize_ = 0, fed_ = 0, chunk_ = 0;  // bytes in the input, fed so far, in the last chunk
   bool afterCr_ = false;    // the last chunk ended in CR; a LF next is its line end
   std::string partial_;     // a line cut by the end of a chunk
   RecordFormat format_ = RecordFormat::None;

@@ -21,9 +21,11 @@ using Format = RecordFormat;
 
 using test::fixture;
 
-// Every record of the text, fed to the reader in chunks of `chunk` bytes.
-std::vector<SequenceRecord> readInChunks(std::string_view text, std::size_t chunk) {
+// Every record of the text, fed to the reader in chunks of `chunk` bytes;
+// the reader is told the input's size when it is not 0.
+std::vector<SequenceRecord> readInChunks(std::string_view text, std::size_t chunk, std::size_t inputSize = 0) {
   RecordReader reader;
+  if (inputSize != 0) reader.setInputSize(inputSize);
   std::vector<SequenceRecord> records;
   for (std::size_t at = 0; at < text.size(); at += chunk) {
     reader.feed(text.substr(at, chunk));
@@ -87,6 +89,26 @@ TEST(Records, FlatFilesGiveEachRecordWithoutAnnotationNumbersOrBlanks) {
     EXPECT_EQ(whole.format, f.records[0].format) << f.file;
     EXPECT_EQ(whole.records, f.records.size()) << f.file;
     EXPECT_EQ(whole.first, f.records[0]) << f.file;
+  }
+}
+
+// Records large enough to take room for the rest of the input at once come
+// out the same whether the size told is exact, too small (a compressed file's)
+// or too large, and a record that took more than it needed gives it back.
+TEST(Records, LargeRecordsAreTheSameWhateverInputSizeIsTold) {
+  std::string text, first, second;
+  for (std::size_t i = 0; i < 3'000'000; ++i) first.push_back("ACGT"[(i * 7 + i / 5) % 4]);
+  for (std::size_t i = 0; i < 1'500'000; ++i) second.push_back("TTGCA"[i % 5]);
+  for (const auto& [name, sequence] : {std::pair{"one", &first}, std::pair{"two", &second}}) {
+    text += std::string(">") + name + "\n";
+    for (std::size_t at = 0; at < sequence->size(); at += 60) text += sequence->substr(at, 60) + "\n";
+  }
+  for (const std::size_t told : {text.size(), std::size_t(1000), 4 * text.size()}) {
+    const std::vector<SequenceRecord> records = readInChunks(text, 1 << 20, told);
+    ASSERT_EQ(records.size(), 2u) << "told " << told;
+    EXPECT_EQ(records[0].sequence, first) << "told " << told;
+    EXPECT_EQ(records[1].sequence, second) << "told " << told;
+    EXPECT_LE(records[1].sequence.capacity(), 2 * second.size()) << "told " << told;
   }
 }
 
