@@ -34,13 +34,33 @@ std::string_view firstWord(std::string_view text, std::string_view ends = {}) {
   return text.substr(0, n);
 }
 
-// Characters a sequence line loses: position numbers and blanks.
+// Characters a sequence line loses: position numbers and blanks, and the
+// line ends between the lines of a stretch taken in whole.
 constexpr std::array<bool, 256> kDropped = [] {
   std::array<bool, 256> dropped{};
   for (char c = '0'; c <= '9'; ++c) dropped[static_cast<unsigned char>(c)] = true;
-  for (char c : {' ', '\t', '\v', '\f'}) dropped[static_cast<unsigned char>(c)] = true;
+  for (char c : {' ', '\t', '\v', '\f', '\n', '\r'}) dropped[static_cast<unsigned char>(c)] = true;
   return dropped;
 }();
+
+// Finds one byte in a text, searching again only once the reading has passed
+// the one found, so no byte is searched twice.
+class NextByte {
+ public:
+  NextByte(std::string_view text, char byte) : text_(text), byte_(byte) {}
+  std::size_t from(std::size_t at) {
+    if (found_ == std::string_view::npos || found_ < at) {
+      const void* p = at < text_.size() ? std::memchr(text_.data() + at, byte_, text_.size() - at) : nullptr;
+      found_ = p ? std::size_t(static_cast<const char*>(p) - text_.data()) : text_.size();
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_;
+  char byte_;
+  std::size_t found_ = std::string_view::npos;
+};
 
 // Whether any of eight bytes is below ':', as digits, blanks and control
 // characters are and letters are not.
@@ -101,7 +121,24 @@ void RecordReader::feed(std::string_view chunk) {
     if (chunk.front() == '\n') i = 1;
   }
   LineEnds lineEnds(chunk);
+  NextByte header(chunk, '>'), comment(chunk, ';');
   while (i < chunk.size() && !stopped_) {
+    if (state_ == State::Fasta && partial_.empty()) {
+      // Inside a FASTA record, the whole lines before the first ">" or ";"
+      // are sequence lines: they go in at once, without a pass per line.
+      const std::size_t opening = std::min(header.from(i), comment.from(i));
+      std::size_t lines = i;
+      for (std::size_t at = opening; at > i; --at)
+        if (chunk[at - 1] == '\n' || chunk[at - 1] == '\r') {
+          lines = at;
+          break;
+        }
+      if (lines > i) {
+        appendSequence(chunk.substr(i, lines - i));
+        i = lines;
+        continue;
+      }
+    }
     std::size_t end = lineEnds.next(i);
     if (end == chunk.size()) {
       partial_.append(chunk.substr(i));
@@ -308,13 +345,13 @@ void RecordReader::appendSequence(std::string_view text) {
   constexpr std::size_t kLargeSequence = std::size_t(1) << 20;
   if (inputSize_ != 0 && sequence.size() >= kLargeSequence && sequence.size() + text.size() > sequence.capacity())
     reserveRestOfInput(sequence);
-  // Runs of kept characters go in whole: a FASTA line is one copy.
+  // Runs of kept characters go in whole: a FASTA line is one copy. They are
+  // passed eight bytes at a step while no byte can be one to drop.
   const char* p = text.data();
   const char* const end = p + text.size();
-  while (end - p >= 8 && !holdsByteBelowColon(p)) p += 8;
-  sequence.append(text.data(), std::size_t(p - text.data()));
   while (p < end) {
     const char* run = p;
+    while (end - p >= 8 && !holdsByteBelowColon(p)) p += 8;
     while (p < end && !kDropped[static_cast<unsigned char>(*p)]) ++p;
     sequence.append(run, std::size_t(p - run));
     while (p < end && kDropped[static_cast<unsigned char>(*p)]) ++p;

@@ -92,6 +92,16 @@ TEST(Records, FlatFilesGiveEachRecordWithoutAnnotationNumbersOrBlanks) {
   }
 }
 
+// Sequence lines are taken a stretch at a time up to the next ">" or ";":
+// comment lines inside a record, those characters inside a line, numbers,
+// blanks and every kind of line end read as they do line by line.
+TEST(Records, StretchesOfSequenceLinesReadLikeSingleLines) {
+  const std::string text = ">r1\n10 ACG TTA\r\nGG>C;A\n;comment ACGT\nTTT\r>r2 x\nAAA\n\n20 CCC\r\n";
+  const std::vector<SequenceRecord> expected = {record(Format::Fasta, "r1", "r1", "ACGTTAGG>C;ATTT"),
+                                                record(Format::Fasta, "r2", "r2 x", "AAACCC")};
+  for (std::size_t chunk : {1, 2, 3, 5, 8, 13, 64, 1000}) EXPECT_EQ(readInChunks(text, chunk), expected) << "chunks of " << chunk;
+}
+
 // Records large enough to take room for the rest of the input at once come
 // out the same whether the size told is exact, too small (a compressed file's)
 // or too large, and a record that took more than it needed gives it back.
