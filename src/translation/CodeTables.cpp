@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include <sys/mman.h>
+
 namespace bxl {
 
 // NCBI's tables, written from their published layout: amino acids, then the
@@ -156,15 +158,26 @@ CodonTable exactTable(std::string_view symbols, bool readsUAsT) {
   return table;
 }
 
-void ByteCodons::Free::operator()(std::uint16_t* p) const { std::free(p); }
+namespace {
+constexpr std::size_t kByteCodonKeys = std::size_t(1) << 24;
+constexpr std::size_t kByteCodonBytes = kByteCodonKeys * sizeof(std::uint16_t);
+
+// Mapped apart from the heap: the system gives zeroed pages and maps only
+// those a letter's row is written to, a few hundred kilobytes, where memory
+// from the heap would have to be cleared whole first.
+std::uint16_t* mapZeroedKeys() {
+  void* p = ::mmap(nullptr, kByteCodonBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  return p == MAP_FAILED ? nullptr : static_cast<std::uint16_t*>(p);
+}
+}  // namespace
+
+void ByteCodons::Free::operator()(std::uint16_t* p) const { ::munmap(p, kByteCodonBytes); }
 
 CodonTable withByteCodons(CodonTable table) {
   static_assert(std::endian::native == std::endian::little, "ByteCodons::key reads the bytes little-endian");
   auto bytes = std::make_shared<ByteCodons>();
-  constexpr std::size_t kKeys = std::size_t(1) << 24;
-  // Zeroed pages come from the system untouched; only the letters' rows are written.
-  bytes->forward.reset(static_cast<std::uint16_t*>(std::calloc(kKeys, sizeof(std::uint16_t))));
-  bytes->reverse.reset(static_cast<std::uint16_t*>(std::calloc(kKeys, sizeof(std::uint16_t))));
+  bytes->forward.reset(mapZeroedKeys());
+  bytes->reverse.reset(mapZeroedKeys());
   if (!bytes->forward || !bytes->reverse) return table;
   std::string letters;
   for (int c = 0; c < 256; ++c)
