@@ -115,10 +115,15 @@ void translateCodons(std::string_view sequence, const CodonTable& table, int fra
   // except where its fourth byte would lie beyond the text.
   const ByteCodons* bytes = table.byteCodons.get();
   if (frame > 0) {
-    for (std::size_t i = 0; i < count; ++i) {
-      const unsigned char* p = in + base + 3 * i;
-      out[i] = bytes && p + 3 < end ? ByteCodons::symbol(bytes->forward[ByteCodons::key(p)]) : symbols[table.forward(p)];
+    // The codons whose fourth byte lies inside the text take the one-step lookup.
+    std::size_t i = 0;
+    if (bytes) {
+      const std::size_t room = std::size_t(end - (in + base));
+      const std::size_t quick = room > 3 ? std::min(count, (room - 4) / 3 + 1) : 0;
+      const std::uint16_t* const forward = bytes->forward.get();
+      for (const unsigned char* p = in + base; i < quick; ++i, p += 3) out[i] = ByteCodons::symbol(forward[ByteCodons::key(p)]);
     }
+    for (; i < count; ++i) out[i] = symbols[table.forward(in + base + 3 * i)];
   } else {
     // Leftwards along the sequence: every codon three bases before the last.
     for (std::size_t i = 0; i < count; ++i) {
