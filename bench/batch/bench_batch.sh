@@ -67,4 +67,5 @@ compare() {
 compare 8 "translate --format fasta FASTA" "transeq -auto -sequence FASTA -outseq /dev/null -frame 1,2,3"
 compare 30 "translate --format display FASTA" \
   "showseq -auto -sequence FASTA -outfile /dev/null -format 0 -things N,T,S,1,2,3,B -width 80"
-compare 10 "orf --all --format tsv FASTA" "getorf -auto -sequence FASTA -outseq /dev/null -find 1"
+# getorf reads the reverse strand too unless told not to: both strands on both sides.
+compare 10 "orf --all --frames all --format tsv FASTA" "getorf -auto -sequence FASTA -outseq /dev/null -find 1"
