@@ -74,6 +74,9 @@ class OrfMap {
  public:
   // The visible surface of the design.
   static constexpr int kDesignWidth = 969, kDesignHeight = 137;
+  // How far right the drawing reaches: the base bar ends at x = 625, and a
+  // position label under its end takes up to 75 pixels more.
+  static constexpr int kDrawingWidth = 700;
   // Labels stand one row further down for every listed ORF.
   static constexpr int kLabelTop = 55, kLabelRow = 15;
 

@@ -182,11 +182,13 @@ void TForm27::ButtonPANTALLA() {
   ui_.LabelIdioma->setText(workspace_.language());
   ui_.RichEdit2->setText(workspace_.editorText());
   ui_.Cabecera->resize(w, ui_.Cabecera->height());
-  // The map covers the scroll box as the window now lays it out; it grows
-  // downwards when its labels need more room.
+  // The map covers the scroll box as the window now lays it out, and is never
+  // narrower than its drawing: on a small screen the box scrolls sideways to
+  // the end of the bar. It grows downwards when its labels need more room.
   const QSize visible = ui_.ScrollBox1->maximumViewportSize();
-  map_.setVisibleSize(visible.width(), visible.height());
-  showMap(visible);
+  const QSize surface(std::max(visible.width(), orf::OrfMap::kDrawingWidth), visible.height());
+  map_.setVisibleSize(surface.width(), surface.height());
+  showMap(surface);
 }
 
 void TForm27::ButtonIDIOMA() {
