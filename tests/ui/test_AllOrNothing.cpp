@@ -6,10 +6,12 @@
 
 #include <QAbstractButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <new>
+#include <string_view>
 
 #include "app/ControlDump.h"
 #include "platform/ScriptedDesktop.h"
@@ -103,6 +105,10 @@ TEST_P(AllOrNothing, LeavesTheWindowAsItWasWhereverMemoryRunsOut) {
   for (const char* name : c.before) click(name);
   if (c.selectAll) editor->selectAll();
   desktop_->takeLog();
+  // The message speaks the window's language.
+  const bool spanish = std::find(c.before.begin(), c.before.end(), std::string_view("BitEspanol")) != c.before.end();
+  const QString message = spanish ? QStringLiteral("message \"BeXalo\" \"No hay memoria suficiente para una secuencia de ")
+                                  : QStringLiteral("message \"BeXalo\" \"Not enough memory for a sequence of ");
   int failures = 0;
   for (long k = 1;; ++k) {
     const QStringList before = window();
@@ -117,7 +123,7 @@ TEST_P(AllOrNothing, LeavesTheWindowAsItWasWhereverMemoryRunsOut) {
     const QStringList changed = test::changedLines(before, after);
     EXPECT_TRUE(changed.isEmpty()) << c.command << ": allocation " << k << "\n"
                                    << changed.join('\n').left(2000).toStdString();
-    EXPECT_TRUE(log.filter(QStringLiteral("message \"BeXalo\" \"Not enough memory for a sequence of ")).size() == 1)
+    EXPECT_TRUE(log.filter(message).size() == 1)
         << c.command << ": allocation " << k << "\n" << log.join('\n').toStdString();
   }
   EXPECT_GT(failures, 0) << c.command << " made no allocation of a sequence's size";
@@ -133,6 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Case{"BtnVertebrate", {"Btn1LetterCode", "Mitochondrial"}},
                     Case{"BtnMus", {"Btn3LetterCode", "Mitochondrial"}},
                     Case{"Button12", {"Btn1LetterCode"}},
+                    Case{"Button11", {"BitEspanol", "Btn1LetterCode"}},
                     Case{"Button5", {"Btn1LetterCode", "Button13"}},
                     Case{"BtnLabelStops", {"Btn1LetterCode", "BtnLabelMet"}},
                     Case{"BtnLabelMet", {"Btn3LetterCode", "BtnLabelStops"}},
