@@ -164,6 +164,14 @@ QStringList dumpWindow(const QString& prefix, ui::Form* window) {
   out.add(QStringLiteral("visible"), flag(window->isVisible()));
   out.add(QStringLiteral("enabled"), flag(window->isEnabled()));
   out.addGeometry(window->geometry(), window->font());
+  // The control that takes the keys: the nearest named one around the focused widget.
+  QString focus = QStringLiteral("none");
+  for (QWidget* w = window->focusWidget(); w && w != window; w = w->parentWidget())
+    if (!w->objectName().isEmpty() && w->objectName() != QLatin1String("client")) {
+      focus = w->objectName();
+      break;
+    }
+  out.add(QStringLiteral("focus"), focus);
   QStringList lines = out.take();
   QMenu* menu = window->attachedMenu();
   lines << QStringLiteral("%1.menu = %2").arg(prefix, menu ? menu->objectName() : QStringLiteral("none"));
