@@ -71,7 +71,7 @@ bool paintTextPages(QPagedPaintDevice& device, const TextPrintout& printout,
 
 void paintImagePage(QPagedPaintDevice& device, const QImage& image) {
   if (image.isNull()) {
-    QPainter painter(&device);
+    QPainter painter(&device);  // the page is still made, blank
     return;
   }
   const QSize fitted = image.size().scaled(device.width(), device.height(), Qt::KeepAspectRatio);
