@@ -1,34 +1,13 @@
 #include "orf/OrfSearch.h"
 
+#include "sequence/TextSearch.h"
+
 namespace bxl::orf {
 namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kMet = "Met";
 constexpr std::string_view kStop = "*";  // only stop codons hold it
-
-// The first occurrence of a pattern at or after a position that only moves
-// forward. The scans ask again after every step; remembering the answer until
-// the scan passes it keeps a long stretch without the pattern from being read
-// again at every step, so each scan stays linear.
-class NextOccurrence {
- public:
-  NextOccurrence(std::string_view text, std::string_view pattern) : text_(text), pattern_(pattern) {}
-
-  // 0-based index, or npos when there is none from `from` on.
-  std::size_t from(std::size_t start) {
-    if (!known_ || (found_ != npos && found_ < start)) {
-      found_ = text_.find(pattern_, start);
-      known_ = true;
-    }
-    return found_;
-  }
-
- private:
-  std::string_view text_, pattern_;
-  std::size_t found_ = npos;
-  bool known_ = false;
-};
 
 bool holdsStartAndStop(std::string_view frameText) {
   return frameText.find(kMet) != npos && frameText.find(kStop) != npos;

@@ -1,5 +1,6 @@
 #include "sequence/Records.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "sequence/LineEnds.h"
+#include "sequence/TextSearch.h"
 
 namespace bxl {
 namespace {
@@ -42,25 +44,6 @@ constexpr std::array<bool, 256> kDropped = [] {
   for (char c : {' ', '\t', '\v', '\f', '\n', '\r'}) dropped[static_cast<unsigned char>(c)] = true;
   return dropped;
 }();
-
-// Finds one byte in a text, searching again only once the reading has passed
-// the one found, so no byte is searched twice.
-class NextByte {
- public:
-  NextByte(std::string_view text, char byte) : text_(text), byte_(byte) {}
-  std::size_t from(std::size_t at) {
-    if (found_ == std::string_view::npos || found_ < at) {
-      const void* p = at < text_.size() ? std::memchr(text_.data() + at, byte_, text_.size() - at) : nullptr;
-      found_ = p ? std::size_t(static_cast<const char*>(p) - text_.data()) : text_.size();
-    }
-    return found_;
-  }
-
- private:
-  std::string_view text_;
-  char byte_;
-  std::size_t found_ = std::string_view::npos;
-};
 
 // Whether any of eight bytes is below ':', as digits, blanks and control
 // characters are and letters are not.
@@ -121,12 +104,12 @@ void RecordReader::feed(std::string_view chunk) {
     if (chunk.front() == '\n') i = 1;
   }
   LineEnds lineEnds(chunk);
-  NextByte header(chunk, '>'), comment(chunk, ';');
+  NextOccurrence header(chunk, ">"), comment(chunk, ";");
   while (i < chunk.size() && !stopped_) {
     if (state_ == State::Fasta && partial_.empty()) {
       // Inside a FASTA record, the whole lines before the first ">" or ";"
       // are sequence lines: they go in at once, without a pass per line.
-      const std::size_t opening = std::min(header.from(i), comment.from(i));
+      const std::size_t opening = std::min({header.from(i), comment.from(i), chunk.size()});
       std::size_t lines = i;
       for (std::size_t at = opening; at > i; --at)
         if (chunk[at - 1] == '\n' || chunk[at - 1] == '\r') {

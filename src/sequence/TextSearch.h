@@ -49,4 +49,27 @@ class BytePattern {
   mutable std::array<std::size_t, 4> next_{};
 };
 
+// The first occurrence of a pattern at or after a position that only moves
+// forward. The scans ask again after every step; remembering the answer until
+// the scan passes it keeps a long stretch without the pattern from being read
+// again at every step, so each scan stays linear.
+class NextOccurrence {
+ public:
+  NextOccurrence(std::string_view text, std::string_view pattern) : text_(text), pattern_(pattern) {}
+
+  // 0-based index, or std::string_view::npos when there is none from `from` on.
+  std::size_t from(std::size_t start) {
+    if (!known_ || (found_ != std::string_view::npos && found_ < start)) {
+      found_ = text_.find(pattern_, start);
+      known_ = true;
+    }
+    return found_;
+  }
+
+ private:
+  std::string_view text_, pattern_;
+  std::size_t found_ = std::string_view::npos;
+  bool known_ = false;
+};
+
 }  // namespace bxl
