@@ -29,13 +29,17 @@ fi
 
 # best COMMAND...: over the runs, output thrown away, the best wall time (s)
 # with that run's processor time (user and system, s) and peak resident memory
-# (MB); prints "seconds cpu megabytes".
+# (MB); prints "seconds cpu megabytes". The wall time is read from the clock in
+# milliseconds, as GNU time gives it only to the hundredth of a second.
 best() {
-  local best_time="" best_cpu="" best_memory="" log
+  local best_time="" best_cpu="" best_memory="" log start end
   log=$(mktemp)
   for _ in $(seq "$runs"); do
-    /usr/bin/time -f '%e %U %S %M' -o "$log" "$@" >/dev/null 2>&1
-    read -r seconds user system kilobytes <"$log"
+    start=$(date +%s%N)
+    /usr/bin/time -f '%U %S %M' -o "$log" "$@" >/dev/null 2>&1
+    end=$(date +%s%N)
+    read -r user system kilobytes <"$log"
+    seconds=$(awk -v a="$start" -v b="$end" 'BEGIN { printf "%.3f", (b - a) / 1e9 }')
     if [ -z "$best_time" ] || awk -v a="$seconds" -v b="$best_time" 'BEGIN { exit !(a < b) }'; then
       best_time=$seconds
       best_cpu=$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')
