@@ -25,6 +25,10 @@ struct Run {
   // Records of this many bases or more are cut into pieces worked on side by
   // side; the tests make it small to see the pieces meet.
   std::size_t pieceBases = 1 << 17;
+  // Codons of a piece of proteins or ORFs. Their text is a third of the bases'
+  // and quick to make, so such pieces are eight times as long: otherwise the
+  // hand-overs between threads cost more than the work.
+  std::size_t pieceCodons() const { return pieceBases * 8 / 3; }
 
   // A line on standard error, after the command's name; `text` is UTF-8
   // already (record names go through utf8()).

@@ -237,7 +237,7 @@ ExitStatus runOrf(const OrfSettings& settings, Run& run) {
       return;
     }
     // Pieces of the frames side by side, written in the order of the frames.
-    const std::vector<OrfPiece> pieces = orfPieces(record, code.table, settings, run.pieceBases / 3);
+    const std::vector<OrfPiece> pieces = orfPieces(record, code.table, settings, run.pieceCodons());
     inOrder(
         pieces.size(), run.threads, [&](std::size_t i) { return pieceOrfs(record, code, settings, pieces[i]); },
         [&](std::string&& text) { run.out.write(text); });

@@ -161,10 +161,7 @@ Piece proteinPiece(const SequenceRecord& record, const PreparedCode& code, const
 
 void writeProteins(const SequenceRecord& record, const PreparedCode& code, const TranslateSettings& settings, Run& run) {
   const std::size_t length = record.sequence.size();
-  // A piece's protein is a third of its bases and quick to make: pieces eight
-  // times as long keep the hand-overs between threads from costing more than
-  // the translation.
-  const std::size_t perPiece = std::max<std::size_t>(kFastaWidth, run.pieceBases * 8 / 3 / kFastaWidth * kFastaWidth);
+  const std::size_t perPiece = std::max<std::size_t>(kFastaWidth, run.pieceCodons() / kFastaWidth * kFastaWidth);
   std::vector<ProteinPiece> pieces;
   for (int frame : settings.frames) {
     const std::size_t codons = codonsInFrame(length, frame);
