@@ -7,11 +7,11 @@
 namespace bxl::orf {
 namespace {
 
-// Walks the codons of a frame and reports each stop with the starts met since
-// the previous one. `flagsAt(i)` gives the flags of codon i.
+// Walks codons [first, end) of a frame and reports each stop with the starts
+// met since the previous one, `starts` carrying them on from a walk before.
+// `flagsAt(i)` gives the flags of codon i.
 template <typename FlagsAt, typename AtStop>
 void scan(std::size_t first, std::size_t end, FlagsAt flagsAt, std::vector<std::size_t>& starts, AtStop atStop) {
-  starts.clear();
   for (std::size_t i = first; i < end; ++i) {
     const std::uint8_t flags = flagsAt(i);
     if (flags == 0) continue;
@@ -50,19 +50,27 @@ void findOrfs(std::string_view sequence, const CodonTable& table, int frame, Orf
       if (stop - start >= minAminoAcids) out.push_back({start, stop});
   };
   // With the table's byte lookup, a codon's flags are one step away, except
-  // where its fourth byte would lie beyond the text.
-  const unsigned char* const end = reinterpret_cast<const unsigned char*>(sequence.data()) + length;
+  // where its fourth byte would lie beyond the text: the few codons at the
+  // sequence's end (the first of a reverse frame, the last of a forward one)
+  // take the plain table, and the walk over the others carries no test.
+  const std::size_t room = length - codonLeftBase(length, frame, 0);  // bytes from codon 0's left base
   const ByteCodons* bytes = table.byteCodons.get();
-  if (frame > 0)
-    scan(firstCodon, endCodon, [&](std::size_t i) {
-      const unsigned char* p = in + 3 * i;
-      return bytes && p + 3 < end ? ByteCodons::flags(bytes->forward[ByteCodons::key(p)]) : table.flags[table.forward(p)];
-    }, starts, atStop);
-  else
-    scan(firstCodon, endCodon, [&](std::size_t i) {
-      const unsigned char* p = in - 3 * i;
-      return bytes && p + 3 < end ? ByteCodons::flags(bytes->reverse[ByteCodons::key(p)]) : table.flags[table.reverse(p)];
-    }, starts, atStop);
+  const auto clamp = [&](std::size_t i) { return std::clamp(i, firstCodon, endCodon); };
+  starts.clear();
+  if (frame > 0) {
+    // Codon i has its fourth byte when 3i + 4 <= room.
+    const std::size_t quick = bytes == nullptr ? firstCodon : clamp(room >= 4 ? (room - 4) / 3 + 1 : 0);
+    scan(firstCodon, quick, [&](std::size_t i) { return ByteCodons::flags(bytes->forward[ByteCodons::key(in + 3 * i)]); },
+         starts, atStop);
+    scan(quick, endCodon, [&](std::size_t i) { return table.flags[table.forward(in + 3 * i)]; }, starts, atStop);
+  } else {
+    // Codon i has its fourth byte when room - 3i >= 4, that is from i = 1 on
+    // unless the frame starts two or more bases before the end.
+    const std::size_t plain = bytes == nullptr ? endCodon : clamp(room >= 4 ? 0 : 1);
+    scan(firstCodon, plain, [&](std::size_t i) { return table.flags[table.reverse(in - 3 * i)]; }, starts, atStop);
+    scan(plain, endCodon, [&](std::size_t i) { return ByteCodons::flags(bytes->reverse[ByteCodons::key(in - 3 * i)]); },
+         starts, atStop);
+  }
   if (mode == OrfMode::Largest && best.aminoAcids() > 0 && best.aminoAcids() >= minAminoAcids) out.push_back(best);
 }
 
