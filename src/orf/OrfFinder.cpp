@@ -49,24 +49,19 @@ void findOrfs(std::string_view sequence, const CodonTable& table, int frame, Orf
     for (std::size_t start : starts)
       if (stop - start >= minAminoAcids) out.push_back({start, stop});
   };
-  // With the table's byte lookup, a codon's flags are one step away, except
-  // where its fourth byte would lie beyond the text: the few codons at the
-  // sequence's end (the first of a reverse frame, the last of a forward one)
-  // take the plain table, and the walk over the others carries no test.
-  const std::size_t room = length - codonLeftBase(length, frame, 0);  // bytes from codon 0's left base
+  // With the table's byte lookup, a codon's flags are one step away; the few
+  // codons at the sequence's end take the plain table, and the walk over the
+  // others carries no test.
   const ByteCodons* bytes = table.byteCodons.get();
-  const auto clamp = [&](std::size_t i) { return std::clamp(i, firstCodon, endCodon); };
+  const std::size_t boundary = std::clamp(byteLookupBoundary(length, frame), firstCodon, endCodon);
   starts.clear();
   if (frame > 0) {
-    // Codon i has its fourth byte when 3i + 4 <= room.
-    const std::size_t quick = bytes == nullptr ? firstCodon : clamp(room >= 4 ? (room - 4) / 3 + 1 : 0);
+    const std::size_t quick = bytes ? boundary : firstCodon;
     scan(firstCodon, quick, [&](std::size_t i) { return ByteCodons::flags(bytes->forward[ByteCodons::key(in + 3 * i)]); },
          starts, atStop);
     scan(quick, endCodon, [&](std::size_t i) { return table.flags[table.forward(in + 3 * i)]; }, starts, atStop);
   } else {
-    // Codon i has its fourth byte when room - 3i >= 4, that is from i = 1 on
-    // unless the frame starts two or more bases before the end.
-    const std::size_t plain = bytes == nullptr ? endCodon : clamp(room >= 4 ? 0 : 1);
+    const std::size_t plain = bytes ? boundary : endCodon;
     scan(firstCodon, plain, [&](std::size_t i) { return table.flags[table.reverse(in - 3 * i)]; }, starts, atStop);
     scan(plain, endCodon, [&](std::size_t i) { return ByteCodons::flags(bytes->reverse[ByteCodons::key(in - 3 * i)]); },
          starts, atStop);

@@ -110,26 +110,22 @@ void translateCodons(std::string_view sequence, const CodonTable& table, int fra
   const auto* in = reinterpret_cast<const unsigned char*>(sequence.data());
   const auto& symbols = table.symbols;
   const std::size_t base = codonLeftBase(sequence.size(), frame, first);
-  const unsigned char* const end = in + sequence.size();
-  // With the table's byte lookup, a codon's amino acid is one step away,
-  // except where its fourth byte would lie beyond the text.
+  // With the table's byte lookup, a codon's amino acid is one step away; the
+  // codons at the sequence's end take the plain table.
   const ByteCodons* bytes = table.byteCodons.get();
+  const std::size_t boundary =
+      bytes ? std::clamp(byteLookupBoundary(sequence.size(), frame), first, first + count) - first : 0;
   if (frame > 0) {
-    // The codons whose fourth byte lies inside the text take the one-step lookup.
     std::size_t i = 0;
-    if (bytes) {
-      const std::size_t room = std::size_t(end - (in + base));
-      const std::size_t quick = room > 3 ? std::min(count, (room - 4) / 3 + 1) : 0;
-      const std::uint16_t* const forward = bytes->forward.get();
-      for (const unsigned char* p = in + base; i < quick; ++i, p += 3) out[i] = ByteCodons::symbol(forward[ByteCodons::key(p)]);
-    }
+    for (const unsigned char* p = in + base; i < boundary; ++i, p += 3)
+      out[i] = ByteCodons::symbol(bytes->forward[ByteCodons::key(p)]);
     for (; i < count; ++i) out[i] = symbols[table.forward(in + base + 3 * i)];
   } else {
     // Leftwards along the sequence: every codon three bases before the last.
-    for (std::size_t i = 0; i < count; ++i) {
-      const unsigned char* p = in + base - 3 * i;
-      out[i] = bytes && p + 3 < end ? ByteCodons::symbol(bytes->reverse[ByteCodons::key(p)]) : symbols[table.reverse(p)];
-    }
+    const std::size_t plain = bytes ? boundary : count;
+    std::size_t i = 0;
+    for (; i < plain; ++i) out[i] = symbols[table.reverse(in + base - 3 * i)];
+    for (; i < count; ++i) out[i] = ByteCodons::symbol(bytes->reverse[ByteCodons::key(in + base - 3 * i)]);
   }
 }
 

@@ -66,6 +66,16 @@ constexpr std::size_t codonLeftBase(std::size_t length, int frame, std::size_t c
   return frame > 0 ? std::size_t(frame - 1) + 3 * codon : length - std::size_t(-frame) - 3 * codon - 2;
 }
 
+// Which codons of a frame the byte lookup (ByteCodons::key reads the byte after
+// a codon too) may read: in a forward frame those before the index returned,
+// in a reverse frame those from it on. The others end at the sequence's last
+// base. The frame must hold a codon.
+constexpr std::size_t byteLookupBoundary(std::size_t length, int frame) {
+  const std::size_t room = length - codonLeftBase(length, frame, 0);  // bytes from codon 0's left base on
+  if (frame > 0) return room >= 4 ? (room - 4) / 3 + 1 : 0;  // codon i needs 3i + 4 <= room
+  return room >= 4 ? 0 : 1;                                   // codon i needs room - 3i >= 4
+}
+
 // The amino acid of every codon [first, first + count) of a frame, into `out`:
 // the table's symbol (0 for no codon in an exact table).
 void translateCodons(std::string_view sequence, const CodonTable& table, int frame, std::size_t first,

@@ -200,6 +200,12 @@ TEST(ByteCodons, ReadWhatTheTableReads) {
       translateCodons(sequence, table, frame, 0, codons, slow.data());
       translateCodons(sequence, fast, frame, 0, codons, quick.data());
       EXPECT_EQ(quick, slow) << sequence << " frame " << frame;
+      // The same in two pieces, as the batch mode cuts a frame.
+      const std::size_t cut = codons == 0 ? 0 : random() % (codons + 1);
+      std::string pieces(codons, '?');
+      translateCodons(sequence, fast, frame, 0, cut, pieces.data());
+      translateCodons(sequence, fast, frame, cut, codons - cut, pieces.data() + cut);
+      EXPECT_EQ(pieces, slow) << sequence << " frame " << frame << " cut at " << cut;
     }
     for (int codon = 0; codon < 3 && sequence.size() >= 3; ++codon) {
       const auto* p = reinterpret_cast<const unsigned char*>(sequence.data());
